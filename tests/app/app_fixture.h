@@ -40,7 +40,9 @@ public:
         restarts = 0;
         updateScripts.clear();
         updateEnds = 0;
+        programEnds = 0;
         SetRestartHandler([] { ++restarts; });
+
         if (qApp->styleSheet().isEmpty())
             ProgramStyle::Apply();
         startUp();
@@ -60,6 +62,7 @@ public:
         mainWindow = std::make_unique<TForm1>();
         lessonBrowser = std::make_unique<TForm9>();
         closingWindow = std::make_unique<TForm10>();
+        closingWindow->setProgramEnder([] { ++programEnds; });
         updateOffer.reset();
         updater = std::make_unique<TUpdater>();
         updater->setScriptStarter([](const QString &script, const QString &) {
@@ -100,4 +103,6 @@ public:
     static inline int restarts = 0;
     static inline QStringList updateScripts;
     static inline int updateEnds = 0;
+    // The end of the program, which the closing window asks for, is noted instead.
+    static inline int programEnds = 0;
 };

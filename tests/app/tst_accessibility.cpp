@@ -1,3 +1,8 @@
+#include "app/about_window.h"
+#include "app/dedication_window.h"
+#include "app/eye_rest_window.h"
+#include "app/thanks_window.h"
+#include "online/view/feedback_window.h"
 #include "script/view/keyboard_window.h"
 #include "shell/view/automation_names.h"
 #include "store/view/profile_export_window.h"
@@ -140,11 +145,21 @@ private slots:
         exportWindow.show();
         TFrmMakeImportProfile importWindow;
         importWindow.show();
+        // The small windows, each made when first opened, and the eye-rest reminder after its hour.
+        for (const char *item : {"N_about_program", "N_dedication", "N_thanks", "N_contact"})
+            app.mainWindow->findChild<QAction *>(QString::fromLatin1(item))->trigger();
+        app.mainWindow->dedicationWindow()->Timer1Timer();
+        TForm6 *reminder = app.mainWindow->eyeRestWindow();
+        reminder->show();
 
         for (QWidget *window : std::initializer_list<QWidget *>{app.mainWindow.get(), &keyboard,
                                                                app.lessonBrowser.get(), app.closingWindow.get(),
                                                                app.updateOffer.get(), app.userSettings.get(),
-                                                               &exportWindow, &importWindow})
+                                                               &exportWindow, &importWindow,
+                                                               app.mainWindow->aboutWindow(),
+                                                               app.mainWindow->dedicationWindow(),
+                                                               app.mainWindow->thanksWindow(),
+                                                               app.mainWindow->feedbackWindow(), reminder})
         {
             const QStringList unnamed = unnamedOnEveryPage(window);
             QVERIFY2(unnamed.isEmpty(), qPrintable(window->objectName() + u": "_s + unnamed.join(u", "_s)));
