@@ -122,6 +122,7 @@ private slots:
         QTest::newRow("menu item") << u"N_contact"_s;
         QTest::newRow("floating button") << u"sSpeedButton_feedback"_s;
         QTest::newRow("lesson browser's button") << u"sSpeedButton_kursi_feedback"_s;
+        QTest::newRow("my progress's button") << u"sBitBtn_moy_progress_feedback"_s;
     }
 
     void everyOpenerChoosesOther()
@@ -134,8 +135,13 @@ private slots:
                 item->trigger();
             else if (auto *button = app.mainWindow->findChild<QPushButton *>(opener))
                 button->click();
-            else
-                app.lessonBrowser->findChild<QPushButton *>(opener)->click();
+            else if (auto *button = app.lessonBrowser->findChild<QPushButton *>(opener))
+                button->click();
+            else {
+                // "Мой прогресс" makes its buttons when it is first opened.
+                app.mainWindow->findChild<QAction *>(u"N_total_stat"_s)->trigger();
+                app.progress->findChild<QPushButton *>(opener)->click();
+            }
         };
         QVERIFY(!app.mainWindow->feedbackWindow()); // made when first opened
         open();

@@ -165,7 +165,7 @@ private slots:
     {
         AppFixture app;
         app.openWindows();
-        for (const char *name : {"N_achievements", "N_total_stat", "N_trainers_stat"}) {
+        for (const char *name : {"N_achievements"}) {
             QAction *action = app.mainWindow->findChild<QAction *>(QString::fromLatin1(name));
             QVERIFY2(action && action->isVisible() && !action->isEnabled(), name);
         }
