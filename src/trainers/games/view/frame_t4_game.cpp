@@ -187,7 +187,8 @@ void ChalkBoard::paintEvent(QPaintEvent *)
 
 QStringList TFrame_t4_game::Letters()
 {
-    static const QStringList letters = u"र म क न व ल स प त ब ह ग द य श अ आ ओ औ ए ऐ इ ई उ ऊ ऋ ॠ ष च ज छ ध ण ञ ड भ फ ट थ घ ङ ठ ढ झ ख ॐ"_s.split(u' ');
+    static const QStringList letters =
+        u"र म क न व ल स प त ब ह ग द य श अ आ ओ औ ए ऐ इ ई उ ऊ ऋ ॠ ष च ज छ ध ण ञ ड भ फ ट थ घ ङ ठ ढ झ ख ॐ"_s.split(u' ');
     return letters;
 }
 
@@ -345,8 +346,10 @@ void TFrame_t4_game::sRadioGroup_t4_spisok_bukvClick()
     const int chosen = m_letters->itemIndex();
     for (int i = 0; i < m_guides.size(); ++i)
         m_guides[i]->setVisible(i == chosen);
-    // A new letter starts on a clean board.
-    m_paintBox2->wipe();
+    // Another letter starts on a clean board; hearing the same one again keeps what is drawn.
+    if (chosen != m_shownLetter)
+        m_paintBox2->wipe();
+    m_shownLetter = chosen;
     PlayLetterSound(letter());
 }
 

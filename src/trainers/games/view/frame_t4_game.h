@@ -142,6 +142,7 @@ private:
     QWidget *m_beakOpen;
     QTimer *m_beakTimer;
     bool m_drawing = false;
+    int m_shownLetter = -1; // the letter whose guide is on the board
     qreal m_chalkRatio = 0; // the pixel ratio the chalk cursor was drawn for
 };
 
