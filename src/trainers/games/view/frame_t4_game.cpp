@@ -8,6 +8,7 @@
 #include "trainers/games/view/game_parts.h"
 
 #include <QGuiApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -29,8 +31,8 @@ namespace {
 
 constexpr int trainerNumber = 4;
 
-// The board: a wooden frame round the slate, and on the slate the square the guides take, which
-// the stroke surface covers. The inner surface leaves a margin of the square uncovered.
+// The board: a wooden frame round the slate, and on the slate the square the guides take. The
+// stroke surface covers the slate; the inner surface leaves a margin of it uncovered.
 constexpr int frameWidth = 16;
 constexpr int guideSide = 440;
 constexpr int slatePadding = 26;
@@ -150,7 +152,12 @@ ChalkBoard::ChalkBoard(QWidget *parent)
 {
     setObjectName(u"sPanel_t4_doska"_s);
     const int side = guideSide + 2 * (frameWidth + slatePadding);
-    setFixedSize(side + 40, side);
+    setFixedSize(side, side);
+}
+
+QRect ChalkBoard::slate() const
+{
+    return rect().adjusted(frameWidth + 1, frameWidth + 1, -frameWidth - 1, -frameWidth - 1);
 }
 
 void ChalkBoard::paintEvent(QPaintEvent *)
@@ -168,7 +175,7 @@ void ChalkBoard::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(outer, 10, 10);
 
     // The slate: dark green, a little lighter in the middle, as a board wiped with a damp cloth.
-    const QRectF slate = outer.adjusted(frameWidth, frameWidth, -frameWidth, -frameWidth);
+    const QRectF slate = this->slate();
     QRadialGradient green(slate.center(), slate.width() * 0.7);
     green.setColorAt(0, QColor(0x3c, 0x5a, 0x48));
     green.setColorAt(1, QColor(0x26, 0x3d, 0x30));
@@ -214,10 +221,11 @@ TFrame_t4_game::TFrame_t4_game(QWidget *parent)
         guide->hide();
         m_guides.append(guide);
     }
+    // The chalk takes to the whole slate, the guide's square and the room round it.
     m_paintBox2 = new StrokeSurface(u"PaintBox2"_s, board);
-    m_paintBox2->setGeometry(guideArea);
+    m_paintBox2->setGeometry(board->slate());
     m_pb1 = new ChalkSurface(u"PB1"_s, board);
-    m_pb1->setGeometry(guideArea.adjusted(innerMargin, innerMargin, -innerMargin, -innerMargin));
+    m_pb1->setGeometry(board->slate().adjusted(innerMargin, innerMargin, -innerMargin, -innerMargin));
     m_pb1->raise();
     connect(m_paintBox2, &ChalkSurface::pressed, this, &TFrame_t4_game::PaintBox2MouseDown);
     connect(m_paintBox2, &ChalkSurface::moved, this, &TFrame_t4_game::PaintBox2MouseMove);
@@ -238,8 +246,19 @@ TFrame_t4_game::TFrame_t4_game(QWidget *parent)
 
     // The letters, in twelve columns filled one after another.
     m_letters = new RadioGroup(u"sRadioGroup_t4_spisok_bukv"_s, u"Выберите букву:"_s, letters, 12, this);
+    int widest = 0;
+    for (int i = 0; i < m_letters->count(); ++i) {
+        QAbstractButton *item = m_letters->item(i);
+        ProgramStyle::ShowDevanagari(item, ProgramStyle::DevanagariRole::Cell);
+        item->ensurePolished();
+        widest = std::max(widest, item->sizeHint().width());
+    }
+    // Columns of one width, so that the letters stand in an even grid whatever their marks, with
+    // room after the widest for the marks that reach past its advance.
     for (int i = 0; i < m_letters->count(); ++i)
-        ProgramStyle::ShowDevanagari(m_letters->item(i), ProgramStyle::DevanagariRole::Letter);
+        m_letters->item(i)->setMinimumWidth(widest + 4);
+    if (auto *grid = qobject_cast<QGridLayout *>(m_letters->layout()))
+        grid->setHorizontalSpacing(3);
     connect(m_letters, &RadioGroup::changed, this, &TFrame_t4_game::sRadioGroup_t4_spisok_bukvClick);
 
     // The parrot who says the letter: pressing his closed beak says it again.
@@ -279,7 +298,7 @@ TFrame_t4_game::TFrame_t4_game(QWidget *parent)
     right->addStretch();
 
     auto *middle = new QHBoxLayout;
-    middle->setSpacing(28);
+    middle->setSpacing(24);
     middle->addLayout(boardColumn);
     middle->addLayout(right);
     middle->addStretch();

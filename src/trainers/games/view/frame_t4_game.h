@@ -84,6 +84,9 @@ class ChalkBoard : public QWidget
 public:
     explicit ChalkBoard(QWidget *parent = nullptr);
 
+    // The slate inside the frame, in the board's coordinates.
+    QRect slate() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };

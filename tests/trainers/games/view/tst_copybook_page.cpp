@@ -142,7 +142,8 @@ private slots:
         const QRect outer = page->strokeSurface()->geometry();
         const QRect inner = page->innerSurface()->geometry();
         QVERIFY(outer.contains(inner) && outer != inner);
-        QCOMPARE(page->guide(0)->geometry(), outer);
+        // Tracing the guide anywhere keeps the strokes: it lies wholly under the inner surface.
+        QVERIFY(inner.contains(page->guide(0)->geometry()));
 
         // The letters in the learner's Devanagari face.
         QCOMPARE(QFontInfo(letters(page)->item(0)->font()).family(), TrainerFont);
