@@ -327,9 +327,17 @@ void TFrame_t4_game::startSteps()
 void TFrame_t4_game::showEvent(QShowEvent *event)
 {
     TBaseTrenajori::showEvent(event);
-    // The window may have moved to a screen of another pixel ratio.
+    // The window may have moved to a screen of another pixel ratio while the page was hidden.
     if (m_chalkRatio != devicePixelRatioF())
         giveChalk();
+}
+
+bool TFrame_t4_game::event(QEvent *event)
+{
+    // ... or while it shows.
+    if (event->type() == QEvent::ScreenChangeInternal && m_chalkRatio != 0 && m_chalkRatio != devicePixelRatioF())
+        giveChalk();
+    return TBaseTrenajori::event(event);
 }
 
 QCursor TFrame_t4_game::ChalkCursor(qreal ratio, const QString &platform)
