@@ -12,6 +12,7 @@
 #include "store/view/user_settings_window.h"
 #include "trainers/framework/view/base_stats.h"
 #include "trainers/framework/view/moy_progress.h"
+#include "trainers/games/view/frame_t4_game.h"
 #include "trainers/games/view/letter_trainer_pages.h"
 #include "trainers/games/view/sound_class_pages.h"
 #include "zezazazore/view/t6_game.h"
@@ -50,6 +51,7 @@ public:
         startUp();
         RegisterLetterTrainerPages([this] { return keyboard.get(); });
         RegisterSoundClassPages();
+        RegisterCopybookPage();
         RegisterZezazazoreTrainerPages();
         RegisterTrainerStatisticsPage();
     }
