@@ -20,6 +20,8 @@
 #include <QSvgWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -141,6 +143,15 @@ TFrame_t5_game::TFrame_t5_game(QWidget *parent)
     middle->addSpacing(30);
     // The parrot, who shows the right picture after a wrong choice.
     m_shuka = new ShukaWithPicture(ShukaWithPicture::Beside, this);
+    // His cloud is as tall while hidden as with the longest caption, so that nothing moves when he
+    // speaks.
+    int shukaHeight = 0;
+    for (int picture = 0; picture <= 6; ++picture) {
+        m_shuka->showPicture(MouthPictures::ByArticulationIndex(picture));
+        shukaHeight = std::max(shukaHeight, m_shuka->sizeHint().height());
+    }
+    m_shuka->hidePicture();
+    m_shuka->setMinimumHeight(shukaHeight);
     middle->addWidget(m_shuka, 0, Qt::AlignVCenter);
     middle->addStretch();
 
