@@ -78,14 +78,11 @@ private:
     bool visible(const QString &name) { return tab()->findChild<QWidget *>(name)->isVisible(); }
 
 private slots:
-    void initTestCase()
-    {
-        TrainerPages::RegisterGamePage(3, [](QWidget *parent) { return new FieldPage(parent); });
-    }
-
     void init()
     {
         app = std::make_unique<AppFixture>();
+        // The fixture adds the program's pages; the test's own stands in for trainer 3's.
+        TrainerPages::RegisterGamePage(3, [](QWidget *parent) { return new FieldPage(parent); });
         signIn(*app, u"Вера"_s);
         showTab();
     }

@@ -1,5 +1,5 @@
 #pragma once
 
-// Adds the game pages of trainers 7 and 8, which teach the classes of the sounds, to the
-// "Тренировки" tab. Called once at start-up.
+// Adds the game pages of the trainers that teach how the sounds are made to the "Тренировки" tab:
+// trainer 5 (where each is formed), 7 and 8 (their classes). Called once at start-up.
 void RegisterSoundClassPages();

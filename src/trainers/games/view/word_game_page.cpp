@@ -98,10 +98,10 @@ WordGamePage::WordGamePage(int trainer, std::function<TForm8 *()> keyboard, QWid
     m_keyboardButton->setProperty("keyboardButton", true);
     m_keyboardButton->hide();
     connect(m_keyboardButton, &QPushButton::clicked, this, &WordGamePage::sBitBtn_keyboardClick);
-    auto *answerRow = new QHBoxLayout;
-    answerRow->setSpacing(6);
-    answerRow->addWidget(m_answer, 1);
-    answerRow->addWidget(m_keyboardButton);
+    m_answerRow = new QHBoxLayout;
+    m_answerRow->setSpacing(6);
+    m_answerRow->addWidget(m_answer, 1);
+    m_answerRow->addWidget(m_keyboardButton);
 
     m_check = new QPushButton(u"Проверить"_s, this);
     m_check->setObjectName(u"sBitBtn_proverit"_s);
@@ -123,7 +123,7 @@ WordGamePage::WordGamePage(int trainer, std::function<TForm8 *()> keyboard, QWid
     middle->addWidget(card);
     middle->addSpacing(10);
     middle->addWidget(m_answerCaption);
-    middle->addLayout(answerRow);
+    middle->addLayout(m_answerRow);
     middle->addSpacing(6);
     middle->addLayout(buttons);
     middle->addStretch();

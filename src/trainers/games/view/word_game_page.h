@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -14,10 +15,10 @@ class SpeechCloud;
 class TForm8;
 struct TTrenajor;
 
-// What the game pages of trainers 1 and 2 share: a word to read or write, the answer box, the
-// buttons "Проверить" and "Следующее слово", Самвидра and Орисан commenting in their clouds, the
-// experience bar and the keyboard button. The page asks while "Проверить" shows and has answered
-// while "Следующее слово" shows.
+// What the game pages of trainers 1, 2 and 3 share: a word or a digit to read or write, the answer
+// box, the buttons "Проверить" and "Следующее слово", Самвидра and Орисан commenting in their
+// clouds, the experience bar and the keyboard button. The page asks while "Проверить" shows and has
+// answered while "Следующее слово" shows.
 class WordGamePage : public TBaseTrenajori
 {
     Q_OBJECT
@@ -61,6 +62,7 @@ protected:
     QLabel *m_tablo;
     QLabel *m_answerCaption;
     QLineEdit *m_answer;
+    QHBoxLayout *m_answerRow;
     QPushButton *m_check;
     QPushButton *m_next;
     QPushButton *m_keyboardButton;
