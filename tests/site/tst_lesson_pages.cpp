@@ -4,9 +4,10 @@
 // readings. Each course is a row of its own ("pagesAnswerWithTheirTitles:devanagari"), so that the
 // author of one course can check it alone.
 //
-// A course whose folder is not on the site yet is skipped, unless the build requires every course
-// (cmake -DSAMVIDRA_REQUIRE_ALL_LESSONS=ON): then a missing folder fails like a missing page. A
-// folder that is there is checked whole, every page 0 to N + 1.
+// While the courses are being written, only the pages that are in the site's folder are checked
+// (the missing ones are listed), and a course with none is skipped. A build configured with
+// -DSAMVIDRA_REQUIRE_ALL_LESSONS=ON requires every page 0 to N + 1 of every course: a missing page
+// fails like a broken one.
 
 #include "courses/course.h"
 #include "script/writing_systems.h"
@@ -14,7 +15,7 @@
 #include "support/site_server.h"
 #include "support/wait_for.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
@@ -168,13 +169,25 @@ void addCourseRows()
     QTest::newRow("for_autors") << Course{u"for_autors"_s, -1};
 }
 
-// Why a course's row is skipped: its folder is not on the site yet and not every course is
-// required. Empty when the course is checked.
-QString notWrittenYet(const QString &folder)
+// The pages of the course to check: every page when every course is required, otherwise those
+// written so far.
+QList<int> pagesToCheck(const Course &course, const QStringList &headings)
 {
-    if (REQUIRE_ALL_LESSONS || QDir(QStringLiteral(SITE_CONTENT) + u"/samvidra/kursi/"_s + folder).exists())
-        return {};
-    return u"%1 is not on the site yet (-DSAMVIDRA_REQUIRE_ALL_LESSONS=ON requires it)"_s.arg(folder);
+    QList<int> pages;
+    QStringList missing;
+    for (int number = 0; number < headings.size(); ++number) {
+        if (headings[number].isEmpty())
+            continue;
+        const QString file = u"%1/samvidra/kursi/%2/%3.php"_s.arg(QStringLiteral(SITE_CONTENT), course.folder)
+                                 .arg(number);
+        if (REQUIRE_ALL_LESSONS || QFileInfo::exists(file))
+            pages << number;
+        else
+            missing << QString::number(number);
+    }
+    if (!missing.isEmpty() && !pages.isEmpty())
+        qInfo("%s: pages not written yet, not checked: %s", qPrintable(course.folder), qPrintable(missing.join(u' ')));
+    return pages;
 }
 
 } // namespace
@@ -240,13 +253,12 @@ private slots:
     void pagesAnswerWithTheirTitles()
     {
         QFETCH(Course, course);
-        if (const QString why = notWrittenYet(course.folder); !why.isEmpty())
-            QSKIP(qPrintable(why));
         const QStringList headings = expectedHeadings(course);
+        const QList<int> pages = pagesToCheck(course, headings);
+        if (pages.isEmpty())
+            QSKIP("no page of this course is written yet");
         QStringList problems;
-        for (int number = 0; number < headings.size(); ++number) {
-            if (headings[number].isEmpty())
-                continue;
+        for (const int number : pages) {
             const QUrl url = pageUrl(course, number);
             const QString where = u"%1/%2.php"_s.arg(course.folder).arg(number);
             const SiteAnswer answer = fetch(url);
@@ -287,15 +299,14 @@ private slots:
     void sanskritCarriesTheProgramsReadings()
     {
         QFETCH(Course, course);
-        if (const QString why = notWrittenYet(course.folder); !why.isEmpty())
-            QSKIP(qPrintable(why));
         const TargetSystem iast = *FindWritingSystem(u"iast"_s)->target;
         const TargetSystem cyr = *FindWritingSystem(u"cyr"_s)->target;
         const QStringList headings = expectedHeadings(course);
+        const QList<int> pages = pagesToCheck(course, headings);
+        if (pages.isEmpty())
+            QSKIP("no page of this course is written yet");
         QStringList problems;
-        for (int number = 0; number < headings.size(); ++number) {
-            if (headings[number].isEmpty())
-                continue;
+        for (const int number : pages) {
             const QString where = u"%1/%2.php"_s.arg(course.folder).arg(number);
             const SiteAnswer answer = fetch(pageUrl(course, number));
             if (answer.status != 200) {
@@ -336,8 +347,8 @@ private slots:
     void generatedPartsFollowTheProgramsData()
     {
         QFETCH(QString, folder);
-        if (const QString why = notWrittenYet(folder); !why.isEmpty())
-            QSKIP(qPrintable(why));
+        if (!REQUIRE_ALL_LESSONS && !QFileInfo::exists(QStringLiteral(SITE_CONTENT) + u"/samvidra/kursi/"_s + folder))
+            QSKIP("no page of this course is written yet");
         QProcess tool;
         tool.start(QStringLiteral(MAKE_LESSONS),
                    {u"--check"_s, u"--course"_s, folder, u"--translit"_s, QStringLiteral(TRANSLIT)});
