@@ -13,8 +13,12 @@
 <!-- generated: sign o -->
 <p class="signs"><span class="big" lang="sa" data-iast="◌o" data-cyr="◌о">◌ो</span></p>
 <table class="syllables">
-<tr><th>a</th><td><span class="read" lang="sa" data-iast="ra" data-cyr="ра">र</span></td><td><span class="read" lang="sa" data-iast="ma" data-cyr="ма">म</span></td><td><span class="read" lang="sa" data-iast="ka" data-cyr="ка">क</span></td><td><span class="read" lang="sa" data-iast="na" data-cyr="на">न</span></td><td><span class="read" lang="sa" data-iast="va" data-cyr="ва">व</span></td><td><span class="read" lang="sa" data-iast="la" data-cyr="ла">ल</span></td><td><span class="read" lang="sa" data-iast="sa" data-cyr="са">स</span></td></tr>
-<tr><th>o</th><td><span class="read" lang="sa" data-iast="ro" data-cyr="ро">रो</span></td><td><span class="read" lang="sa" data-iast="mo" data-cyr="мо">मो</span></td><td><span class="read" lang="sa" data-iast="ko" data-cyr="ко">को</span></td><td><span class="read" lang="sa" data-iast="no" data-cyr="но">नो</span></td><td><span class="read" lang="sa" data-iast="vo" data-cyr="во">वो</span></td><td><span class="read" lang="sa" data-iast="lo" data-cyr="ло">लो</span></td><td><span class="read" lang="sa" data-iast="so" data-cyr="со">सो</span></td></tr>
+<tr><th>a</th><td><span class="read" lang="sa" data-iast="ra" data-cyr="ра">र</span></td><td><span class="read" lang="sa" data-iast="ma" data-cyr="ма">म</span></td><td><span class="read" lang="sa" data-iast="ka" data-cyr="ка">क</span></td><td><span class="read" lang="sa" data-iast="na" data-cyr="на">न</span></td></tr>
+<tr><th>o</th><td><span class="read" lang="sa" data-iast="ro" data-cyr="ро">रो</span></td><td><span class="read" lang="sa" data-iast="mo" data-cyr="мо">मो</span></td><td><span class="read" lang="sa" data-iast="ko" data-cyr="ко">को</span></td><td><span class="read" lang="sa" data-iast="no" data-cyr="но">नो</span></td></tr>
+</table>
+<table class="syllables">
+<tr><th>a</th><td><span class="read" lang="sa" data-iast="va" data-cyr="ва">व</span></td><td><span class="read" lang="sa" data-iast="la" data-cyr="ла">ल</span></td><td><span class="read" lang="sa" data-iast="sa" data-cyr="са">स</span></td></tr>
+<tr><th>o</th><td><span class="read" lang="sa" data-iast="vo" data-cyr="во">वो</span></td><td><span class="read" lang="sa" data-iast="lo" data-cyr="ло">लो</span></td><td><span class="read" lang="sa" data-iast="so" data-cyr="со">सो</span></td></tr>
 </table>
 <!-- end of generated -->
 <h2>Как произносится</h2>
