@@ -82,7 +82,9 @@ Page readPage(const QByteArray &body)
                 const QString attributeName = attribute.name().toString();
                 if (attributeName == u"href"_s || attributeName == u"src"_s)
                     page.links.append(attribute.value().toString());
-                if (hasDevanagari(attribute.value().toString()))
+                // A span's readings are checked against the program's (which keeps a verse's dandas).
+                const bool reading = attributeName == u"data-iast"_s || attributeName == u"data-cyr"_s;
+                if (!reading && hasDevanagari(attribute.value().toString()))
                     page.problems << u"line %1: Devanagari in the attribute %2 of <%3>"_s.arg(xml.lineNumber())
                                          .arg(attributeName, name);
             }

@@ -13,3 +13,16 @@ document.addEventListener("click", function (event) {
   if (playing && playing.catch)
     playing.catch(done);
 });
+
+// A test page's button of class "answers" opens every answer on the page, or closes them all again.
+document.addEventListener("click", function (event) {
+  var button = event.target.closest ? event.target.closest("button.answers") : null;
+  if (!button)
+    return;
+  var answers = document.querySelectorAll("details.answer");
+  var open = button.getAttribute("aria-pressed") !== "true";
+  for (var i = 0; i < answers.length; ++i)
+    answers[i].open = open;
+  button.setAttribute("aria-pressed", open ? "true" : "false");
+  button.textContent = open ? "Скрыть все ответы" : "Показать все ответы";
+});
