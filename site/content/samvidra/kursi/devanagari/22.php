@@ -36,12 +36,12 @@
 <p>Буква с каждой гласной, которую мы уже знаем:</p>
 <!-- generated: syllables ga -->
 <table class="syllables">
-<tr><th></th><th>a</th><th>ā</th><th>o</th><th>e</th></tr>
-<tr><th><span lang="sa" data-iast="ga" data-cyr="га">ग</span></th><td><span class="read" lang="sa" data-iast="ga" data-cyr="га">ग</span></td><td><span class="read" lang="sa" data-iast="gā" data-cyr="га̄">गा</span></td><td><span class="read" lang="sa" data-iast="go" data-cyr="го">गो</span></td><td><span class="read" lang="sa" data-iast="ge" data-cyr="ге">गे</span></td></tr>
+<tr><th></th><th>a</th><th>ā</th><th>i</th><th>ī</th></tr>
+<tr><th><span lang="sa" data-iast="ga" data-cyr="га">ग</span></th><td><span class="read" lang="sa" data-iast="ga" data-cyr="га">ग</span></td><td><span class="read" lang="sa" data-iast="gā" data-cyr="га̄">गा</span></td><td><span class="read" lang="sa" data-iast="gi" data-cyr="ги">गि</span></td><td><span class="read" lang="sa" data-iast="gī" data-cyr="гӣ">गी</span></td></tr>
 </table>
 <table class="syllables">
-<tr><th></th><th>ai</th><th>au</th><th>i</th><th>ī</th></tr>
-<tr><th><span lang="sa" data-iast="ga" data-cyr="га">ग</span></th><td><span class="read" lang="sa" data-iast="gai" data-cyr="гаи">गै</span></td><td><span class="read" lang="sa" data-iast="gau" data-cyr="гау">गौ</span></td><td><span class="read" lang="sa" data-iast="gi" data-cyr="ги">गि</span></td><td><span class="read" lang="sa" data-iast="gī" data-cyr="гӣ">गी</span></td></tr>
+<tr><th></th><th>e</th><th>ai</th><th>o</th><th>au</th></tr>
+<tr><th><span lang="sa" data-iast="ga" data-cyr="га">ग</span></th><td><span class="read" lang="sa" data-iast="ge" data-cyr="ге">गे</span></td><td><span class="read" lang="sa" data-iast="gai" data-cyr="гаи">गै</span></td><td><span class="read" lang="sa" data-iast="go" data-cyr="го">गो</span></td><td><span class="read" lang="sa" data-iast="gau" data-cyr="гау">गौ</span></td></tr>
 </table>
 <!-- end of generated -->
 <h2>Слова</h2>

@@ -36,12 +36,12 @@
 <p>Буква с каждой гласной, которую мы уже знаем:</p>
 <!-- generated: syllables da -->
 <table class="syllables">
-<tr><th></th><th>a</th><th>ā</th><th>o</th><th>e</th></tr>
-<tr><th><span lang="sa" data-iast="da" data-cyr="да">द</span></th><td><span class="read" lang="sa" data-iast="da" data-cyr="да">द</span></td><td><span class="read" lang="sa" data-iast="dā" data-cyr="да̄">दा</span></td><td><span class="read" lang="sa" data-iast="do" data-cyr="до">दो</span></td><td><span class="read" lang="sa" data-iast="de" data-cyr="де">दे</span></td></tr>
+<tr><th></th><th>a</th><th>ā</th><th>i</th><th>ī</th></tr>
+<tr><th><span lang="sa" data-iast="da" data-cyr="да">द</span></th><td><span class="read" lang="sa" data-iast="da" data-cyr="да">द</span></td><td><span class="read" lang="sa" data-iast="dā" data-cyr="да̄">दा</span></td><td><span class="read" lang="sa" data-iast="di" data-cyr="ди">दि</span></td><td><span class="read" lang="sa" data-iast="dī" data-cyr="дӣ">दी</span></td></tr>
 </table>
 <table class="syllables">
-<tr><th></th><th>ai</th><th>au</th><th>i</th><th>ī</th></tr>
-<tr><th><span lang="sa" data-iast="da" data-cyr="да">द</span></th><td><span class="read" lang="sa" data-iast="dai" data-cyr="даи">दै</span></td><td><span class="read" lang="sa" data-iast="dau" data-cyr="дау">दौ</span></td><td><span class="read" lang="sa" data-iast="di" data-cyr="ди">दि</span></td><td><span class="read" lang="sa" data-iast="dī" data-cyr="дӣ">दी</span></td></tr>
+<tr><th></th><th>e</th><th>ai</th><th>o</th><th>au</th></tr>
+<tr><th><span lang="sa" data-iast="da" data-cyr="да">द</span></th><td><span class="read" lang="sa" data-iast="de" data-cyr="де">दे</span></td><td><span class="read" lang="sa" data-iast="dai" data-cyr="даи">दै</span></td><td><span class="read" lang="sa" data-iast="do" data-cyr="до">दो</span></td><td><span class="read" lang="sa" data-iast="dau" data-cyr="дау">दौ</span></td></tr>
 </table>
 <!-- end of generated -->
 <h2>Слова</h2>

@@ -35,12 +35,12 @@
 <p>Буква с каждой гласной, которую мы уже знаем:</p>
 <!-- generated: syllables ya -->
 <table class="syllables">
-<tr><th></th><th>a</th><th>ā</th><th>o</th><th>e</th></tr>
-<tr><th><span lang="sa" data-iast="ya" data-cyr="йа">य</span></th><td><span class="read" lang="sa" data-iast="ya" data-cyr="йа">य</span></td><td><span class="read" lang="sa" data-iast="yā" data-cyr="йа̄">या</span></td><td><span class="read" lang="sa" data-iast="yo" data-cyr="йо">यो</span></td><td><span class="read" lang="sa" data-iast="ye" data-cyr="йе">ये</span></td></tr>
+<tr><th></th><th>a</th><th>ā</th><th>i</th><th>ī</th></tr>
+<tr><th><span lang="sa" data-iast="ya" data-cyr="йа">य</span></th><td><span class="read" lang="sa" data-iast="ya" data-cyr="йа">य</span></td><td><span class="read" lang="sa" data-iast="yā" data-cyr="йа̄">या</span></td><td><span class="read" lang="sa" data-iast="yi" data-cyr="йи">यि</span></td><td><span class="read" lang="sa" data-iast="yī" data-cyr="йӣ">यी</span></td></tr>
 </table>
 <table class="syllables">
-<tr><th></th><th>ai</th><th>au</th><th>i</th><th>ī</th></tr>
-<tr><th><span lang="sa" data-iast="ya" data-cyr="йа">य</span></th><td><span class="read" lang="sa" data-iast="yai" data-cyr="йаи">यै</span></td><td><span class="read" lang="sa" data-iast="yau" data-cyr="йау">यौ</span></td><td><span class="read" lang="sa" data-iast="yi" data-cyr="йи">यि</span></td><td><span class="read" lang="sa" data-iast="yī" data-cyr="йӣ">यी</span></td></tr>
+<tr><th></th><th>e</th><th>ai</th><th>o</th><th>au</th></tr>
+<tr><th><span lang="sa" data-iast="ya" data-cyr="йа">य</span></th><td><span class="read" lang="sa" data-iast="ye" data-cyr="йе">ये</span></td><td><span class="read" lang="sa" data-iast="yai" data-cyr="йаи">यै</span></td><td><span class="read" lang="sa" data-iast="yo" data-cyr="йо">यो</span></td><td><span class="read" lang="sa" data-iast="yau" data-cyr="йау">यौ</span></td></tr>
 </table>
 <!-- end of generated -->
 <h2>Слова</h2>

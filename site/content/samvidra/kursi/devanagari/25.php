@@ -36,12 +36,12 @@
 <p>Буква с каждой гласной, которую мы уже знаем:</p>
 <!-- generated: syllables śa -->
 <table class="syllables">
-<tr><th></th><th>a</th><th>ā</th><th>o</th><th>e</th></tr>
-<tr><th><span lang="sa" data-iast="śa" data-cyr="ш́а">श</span></th><td><span class="read" lang="sa" data-iast="śa" data-cyr="ш́а">श</span></td><td><span class="read" lang="sa" data-iast="śā" data-cyr="ш́а̄">शा</span></td><td><span class="read" lang="sa" data-iast="śo" data-cyr="ш́о">शो</span></td><td><span class="read" lang="sa" data-iast="śe" data-cyr="ш́е">शे</span></td></tr>
+<tr><th></th><th>a</th><th>ā</th><th>i</th><th>ī</th></tr>
+<tr><th><span lang="sa" data-iast="śa" data-cyr="ш́а">श</span></th><td><span class="read" lang="sa" data-iast="śa" data-cyr="ш́а">श</span></td><td><span class="read" lang="sa" data-iast="śā" data-cyr="ш́а̄">शा</span></td><td><span class="read" lang="sa" data-iast="śi" data-cyr="ш́и">शि</span></td><td><span class="read" lang="sa" data-iast="śī" data-cyr="ш́ӣ">शी</span></td></tr>
 </table>
 <table class="syllables">
-<tr><th></th><th>ai</th><th>au</th><th>i</th><th>ī</th></tr>
-<tr><th><span lang="sa" data-iast="śa" data-cyr="ш́а">श</span></th><td><span class="read" lang="sa" data-iast="śai" data-cyr="ш́аи">शै</span></td><td><span class="read" lang="sa" data-iast="śau" data-cyr="ш́ау">शौ</span></td><td><span class="read" lang="sa" data-iast="śi" data-cyr="ш́и">शि</span></td><td><span class="read" lang="sa" data-iast="śī" data-cyr="ш́ӣ">शी</span></td></tr>
+<tr><th></th><th>e</th><th>ai</th><th>o</th><th>au</th></tr>
+<tr><th><span lang="sa" data-iast="śa" data-cyr="ш́а">श</span></th><td><span class="read" lang="sa" data-iast="śe" data-cyr="ш́е">शे</span></td><td><span class="read" lang="sa" data-iast="śai" data-cyr="ш́аи">शै</span></td><td><span class="read" lang="sa" data-iast="śo" data-cyr="ш́о">शो</span></td><td><span class="read" lang="sa" data-iast="śau" data-cyr="ш́ау">शौ</span></td></tr>
 </table>
 <!-- end of generated -->
 <h2>Слова</h2>

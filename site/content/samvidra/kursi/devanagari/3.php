@@ -19,10 +19,19 @@
 <h2>Каждая согласная — со своей «а»</h2>
 <p>Слово <span lang="sa" data-iast="rama" data-cyr="рама">रम</span> состоит из двух слогов: «ра» и «ма». Каждая согласная несёт свою краткую «а», поэтому в слове из двух согласных — две гласные, хотя ни одна из них не написана. Так читаются все слова, пока мы не узнаем значки других гласных.</p>
 <p>Пробел в деванагари ставится между словами, а не между буквами одного слова: если черта прерывается, значит, начинается новое слово.</p>
+<h2>Буквы порознь и вместе</h2>
+<table class="syllables">
+<tr><td><span lang="sa" data-iast="ma" data-cyr="ма">म</span> <span lang="sa" data-iast="ma" data-cyr="ма">म</span></td><td>→</td><td><span class="read" lang="sa" data-iast="mama" data-cyr="мама">मम</span></td></tr>
+<tr><td><span lang="sa" data-iast="ra" data-cyr="ра">र</span> <span lang="sa" data-iast="ma" data-cyr="ма">म</span></td><td>→</td><td><span class="read" lang="sa" data-iast="rama" data-cyr="рама">रम</span></td></tr>
+</table>
 <h2>Упражнение</h2>
 <div class="exercise">
 <p>Прочтите вслух, слог за слогом: <span lang="sa" data-iast="mama" data-cyr="мама">मम</span>, <span lang="sa" data-iast="rama" data-cyr="рама">रम</span>.</p>
 <details class="answer"><summary>Показать ответ</summary><p><span class="read" lang="sa" data-iast="mama" data-cyr="мама">मम</span> <span class="read" lang="sa" data-iast="rama" data-cyr="рама">रम</span></p></details>
+</div>
+<div class="exercise">
+<p>Как написать деванагари то, что по-русски читается «мама»? И что это значит по-санскритски?</p>
+<details class="answer"><summary>Показать ответ</summary><p><span class="read" lang="sa" data-iast="mama" data-cyr="мама">मम</span> — «мой, моё».</p></details>
 </div>
 </main>
 </body>

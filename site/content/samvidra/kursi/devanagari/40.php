@@ -32,6 +32,18 @@
 <!-- end of generated -->
 <h2>Как произносится</h2>
 <p>Твёрдое «ш»: кончик языка загнут назад, к верху нёба, как для <span lang="sa" data-iast="ra" data-cyr="ра">र</span>. Русское «ш» близко к нему. Сравните три звука: <span lang="sa" data-iast="sa" data-cyr="са">स</span> — «с», <span lang="sa" data-iast="śa" data-cyr="ш́а">श</span> — мягкое «ш», <span lang="sa" data-iast="ṣa" data-cyr="ш̣а">ष</span> — твёрдое «ш».</p>
+<h2>Слоги</h2>
+<p>Буква с каждой гласной, которую мы уже знаем:</p>
+<!-- generated: syllables ṣa -->
+<table class="syllables">
+<tr><th></th><th>a</th><th>ā</th><th>i</th><th>ī</th><th>u</th><th>ū</th></tr>
+<tr><th><span lang="sa" data-iast="ṣa" data-cyr="ш̣а">ष</span></th><td><span class="read" lang="sa" data-iast="ṣa" data-cyr="ш̣а">ष</span></td><td><span class="read" lang="sa" data-iast="ṣā" data-cyr="ш̣а̄">षा</span></td><td><span class="read" lang="sa" data-iast="ṣi" data-cyr="ш̣и">षि</span></td><td><span class="read" lang="sa" data-iast="ṣī" data-cyr="ш̣ӣ">षी</span></td><td><span class="read" lang="sa" data-iast="ṣu" data-cyr="ш̣у">षु</span></td><td><span class="read" lang="sa" data-iast="ṣū" data-cyr="ш̣ӯ">षू</span></td></tr>
+</table>
+<table class="syllables">
+<tr><th></th><th>ṛ</th><th>e</th><th>ai</th><th>o</th><th>au</th></tr>
+<tr><th><span lang="sa" data-iast="ṣa" data-cyr="ш̣а">ष</span></th><td><span class="read" lang="sa" data-iast="ṣṛ" data-cyr="ш̣р̣">षृ</span></td><td><span class="read" lang="sa" data-iast="ṣe" data-cyr="ш̣е">षे</span></td><td><span class="read" lang="sa" data-iast="ṣai" data-cyr="ш̣аи">षै</span></td><td><span class="read" lang="sa" data-iast="ṣo" data-cyr="ш̣о">षो</span></td><td><span class="read" lang="sa" data-iast="ṣau" data-cyr="ш̣ау">षौ</span></td></tr>
+</table>
+<!-- end of generated -->
 <h2>Слова</h2>
 <table class="words">
 <tr><th>Слово</th><th>Значение</th></tr>

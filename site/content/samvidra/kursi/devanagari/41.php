@@ -32,6 +32,18 @@
 <!-- end of generated -->
 <h2>Как произносится</h2>
 <p>Как русское «ч», только твёрже: середина языка прижимается к нёбу. Звук глухой, без выдоха.</p>
+<h2>Слоги</h2>
+<p>Буква с каждой гласной, которую мы уже знаем:</p>
+<!-- generated: syllables ca -->
+<table class="syllables">
+<tr><th></th><th>a</th><th>ā</th><th>i</th><th>ī</th><th>u</th><th>ū</th></tr>
+<tr><th><span lang="sa" data-iast="ca" data-cyr="ча">च</span></th><td><span class="read" lang="sa" data-iast="ca" data-cyr="ча">च</span></td><td><span class="read" lang="sa" data-iast="cā" data-cyr="ча̄">चा</span></td><td><span class="read" lang="sa" data-iast="ci" data-cyr="чи">चि</span></td><td><span class="read" lang="sa" data-iast="cī" data-cyr="чӣ">ची</span></td><td><span class="read" lang="sa" data-iast="cu" data-cyr="чу">चु</span></td><td><span class="read" lang="sa" data-iast="cū" data-cyr="чӯ">चू</span></td></tr>
+</table>
+<table class="syllables">
+<tr><th></th><th>ṛ</th><th>e</th><th>ai</th><th>o</th><th>au</th></tr>
+<tr><th><span lang="sa" data-iast="ca" data-cyr="ча">च</span></th><td><span class="read" lang="sa" data-iast="cṛ" data-cyr="чр̣">चृ</span></td><td><span class="read" lang="sa" data-iast="ce" data-cyr="че">चे</span></td><td><span class="read" lang="sa" data-iast="cai" data-cyr="чаи">चै</span></td><td><span class="read" lang="sa" data-iast="co" data-cyr="чо">चो</span></td><td><span class="read" lang="sa" data-iast="cau" data-cyr="чау">चौ</span></td></tr>
+</table>
+<!-- end of generated -->
 <h2>Слова</h2>
 <table class="words">
 <tr><th>Слово</th><th>Значение</th></tr>

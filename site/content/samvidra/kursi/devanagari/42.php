@@ -32,6 +32,18 @@
 <!-- end of generated -->
 <h2>Как произносится</h2>
 <p>Слитное «дж», как в слове «джем»: это один звук, звонкая пара к <span lang="sa" data-iast="ca" data-cyr="ча">च</span>.</p>
+<h2>Слоги</h2>
+<p>Буква с каждой гласной, которую мы уже знаем:</p>
+<!-- generated: syllables ja -->
+<table class="syllables">
+<tr><th></th><th>a</th><th>ā</th><th>i</th><th>ī</th><th>u</th><th>ū</th></tr>
+<tr><th><span lang="sa" data-iast="ja" data-cyr="джа">ज</span></th><td><span class="read" lang="sa" data-iast="ja" data-cyr="джа">ज</span></td><td><span class="read" lang="sa" data-iast="jā" data-cyr="джа̄">जा</span></td><td><span class="read" lang="sa" data-iast="ji" data-cyr="джи">जि</span></td><td><span class="read" lang="sa" data-iast="jī" data-cyr="джӣ">जी</span></td><td><span class="read" lang="sa" data-iast="ju" data-cyr="джу">जु</span></td><td><span class="read" lang="sa" data-iast="jū" data-cyr="джӯ">जू</span></td></tr>
+</table>
+<table class="syllables">
+<tr><th></th><th>ṛ</th><th>e</th><th>ai</th><th>o</th><th>au</th></tr>
+<tr><th><span lang="sa" data-iast="ja" data-cyr="джа">ज</span></th><td><span class="read" lang="sa" data-iast="jṛ" data-cyr="джр̣">जृ</span></td><td><span class="read" lang="sa" data-iast="je" data-cyr="дже">जे</span></td><td><span class="read" lang="sa" data-iast="jai" data-cyr="джаи">जै</span></td><td><span class="read" lang="sa" data-iast="jo" data-cyr="джо">जो</span></td><td><span class="read" lang="sa" data-iast="jau" data-cyr="джау">जौ</span></td></tr>
+</table>
+<!-- end of generated -->
 <h2>Слова</h2>
 <table class="words">
 <tr><th>Слово</th><th>Значение</th></tr>

@@ -32,6 +32,18 @@
 <!-- end of generated -->
 <h2>Как произносится</h2>
 <p>«Д», но кончик языка загнут назад и ударяет в верх нёба, а не в зубы, как у <span lang="sa" data-iast="da" data-cyr="да">द</span>. Такие звуки называют верхненёбными, или церебральными; в латинской записи под ними ставят точку.</p>
+<h2>Слоги</h2>
+<p>Буква с каждой гласной, которую мы уже знаем:</p>
+<!-- generated: syllables ḍa -->
+<table class="syllables">
+<tr><th></th><th>a</th><th>ā</th><th>i</th><th>ī</th><th>u</th><th>ū</th></tr>
+<tr><th><span lang="sa" data-iast="ḍa" data-cyr="д̣а">ड</span></th><td><span class="read" lang="sa" data-iast="ḍa" data-cyr="д̣а">ड</span></td><td><span class="read" lang="sa" data-iast="ḍā" data-cyr="д̣а̄">डा</span></td><td><span class="read" lang="sa" data-iast="ḍi" data-cyr="д̣и">डि</span></td><td><span class="read" lang="sa" data-iast="ḍī" data-cyr="д̣ӣ">डी</span></td><td><span class="read" lang="sa" data-iast="ḍu" data-cyr="д̣у">डु</span></td><td><span class="read" lang="sa" data-iast="ḍū" data-cyr="д̣ӯ">डू</span></td></tr>
+</table>
+<table class="syllables">
+<tr><th></th><th>ṛ</th><th>e</th><th>ai</th><th>o</th><th>au</th></tr>
+<tr><th><span lang="sa" data-iast="ḍa" data-cyr="д̣а">ड</span></th><td><span class="read" lang="sa" data-iast="ḍṛ" data-cyr="д̣р̣">डृ</span></td><td><span class="read" lang="sa" data-iast="ḍe" data-cyr="д̣е">डे</span></td><td><span class="read" lang="sa" data-iast="ḍai" data-cyr="д̣аи">डै</span></td><td><span class="read" lang="sa" data-iast="ḍo" data-cyr="д̣о">डो</span></td><td><span class="read" lang="sa" data-iast="ḍau" data-cyr="д̣ау">डौ</span></td></tr>
+</table>
+<!-- end of generated -->
 <h2>Слова</h2>
 <table class="words">
 <tr><th>Слово</th><th>Значение</th></tr>

@@ -32,6 +32,18 @@
 <!-- end of generated -->
 <h2>Как произносится</h2>
 <p>«Т», но кончик языка загнут назад и касается верха нёба. Сравните: <span lang="sa" data-iast="ta" data-cyr="та">त</span> — язык у зубов, <span lang="sa" data-iast="ṭa" data-cyr="т̣а">ट</span> — язык загнут. Выдоха нет.</p>
+<h2>Слоги</h2>
+<p>Буква с каждой гласной, которую мы уже знаем:</p>
+<!-- generated: syllables ṭa -->
+<table class="syllables">
+<tr><th></th><th>a</th><th>ā</th><th>i</th><th>ī</th><th>u</th><th>ū</th></tr>
+<tr><th><span lang="sa" data-iast="ṭa" data-cyr="т̣а">ट</span></th><td><span class="read" lang="sa" data-iast="ṭa" data-cyr="т̣а">ट</span></td><td><span class="read" lang="sa" data-iast="ṭā" data-cyr="т̣а̄">टा</span></td><td><span class="read" lang="sa" data-iast="ṭi" data-cyr="т̣и">टि</span></td><td><span class="read" lang="sa" data-iast="ṭī" data-cyr="т̣ӣ">टी</span></td><td><span class="read" lang="sa" data-iast="ṭu" data-cyr="т̣у">टु</span></td><td><span class="read" lang="sa" data-iast="ṭū" data-cyr="т̣ӯ">टू</span></td></tr>
+</table>
+<table class="syllables">
+<tr><th></th><th>ṛ</th><th>e</th><th>ai</th><th>o</th><th>au</th></tr>
+<tr><th><span lang="sa" data-iast="ṭa" data-cyr="т̣а">ट</span></th><td><span class="read" lang="sa" data-iast="ṭṛ" data-cyr="т̣р̣">टृ</span></td><td><span class="read" lang="sa" data-iast="ṭe" data-cyr="т̣е">टे</span></td><td><span class="read" lang="sa" data-iast="ṭai" data-cyr="т̣аи">टै</span></td><td><span class="read" lang="sa" data-iast="ṭo" data-cyr="т̣о">टो</span></td><td><span class="read" lang="sa" data-iast="ṭau" data-cyr="т̣ау">टौ</span></td></tr>
+</table>
+<!-- end of generated -->
 <h2>Слова</h2>
 <table class="words">
 <tr><th>Слово</th><th>Значение</th></tr>

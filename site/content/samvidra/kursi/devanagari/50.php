@@ -32,6 +32,18 @@
 <!-- end of generated -->
 <h2>Как произносится</h2>
 <p>«Т» у зубов и за ним сильный глухой выдох: «тх». Это не английское «th»: язык не высовывается между зубами, звук тот же, что у <span lang="sa" data-iast="ta" data-cyr="та">त</span>, только с выдохом.</p>
+<h2>Слоги</h2>
+<p>Буква с каждой гласной, которую мы уже знаем:</p>
+<!-- generated: syllables tha -->
+<table class="syllables">
+<tr><th></th><th>a</th><th>ā</th><th>i</th><th>ī</th><th>u</th><th>ū</th></tr>
+<tr><th><span lang="sa" data-iast="tha" data-cyr="тха">थ</span></th><td><span class="read" lang="sa" data-iast="tha" data-cyr="тха">थ</span></td><td><span class="read" lang="sa" data-iast="thā" data-cyr="тха̄">था</span></td><td><span class="read" lang="sa" data-iast="thi" data-cyr="тхи">थि</span></td><td><span class="read" lang="sa" data-iast="thī" data-cyr="тхӣ">थी</span></td><td><span class="read" lang="sa" data-iast="thu" data-cyr="тху">थु</span></td><td><span class="read" lang="sa" data-iast="thū" data-cyr="тхӯ">थू</span></td></tr>
+</table>
+<table class="syllables">
+<tr><th></th><th>ṛ</th><th>e</th><th>ai</th><th>o</th><th>au</th></tr>
+<tr><th><span lang="sa" data-iast="tha" data-cyr="тха">थ</span></th><td><span class="read" lang="sa" data-iast="thṛ" data-cyr="тхр̣">थृ</span></td><td><span class="read" lang="sa" data-iast="the" data-cyr="тхе">थे</span></td><td><span class="read" lang="sa" data-iast="thai" data-cyr="тхаи">थै</span></td><td><span class="read" lang="sa" data-iast="tho" data-cyr="тхо">थो</span></td><td><span class="read" lang="sa" data-iast="thau" data-cyr="тхау">थौ</span></td></tr>
+</table>
+<!-- end of generated -->
 <h2>Слова</h2>
 <table class="words">
 <tr><th>Слово</th><th>Значение</th></tr>

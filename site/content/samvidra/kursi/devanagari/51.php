@@ -32,6 +32,18 @@
 <!-- end of generated -->
 <h2>Как произносится</h2>
 <p>«Г» и звонкий выдох: «гх». Задняя часть языка смыкается с мягким нёбом, как для <span lang="sa" data-iast="ga" data-cyr="га">ग</span>.</p>
+<h2>Слоги</h2>
+<p>Буква с каждой гласной, которую мы уже знаем:</p>
+<!-- generated: syllables gha -->
+<table class="syllables">
+<tr><th></th><th>a</th><th>ā</th><th>i</th><th>ī</th><th>u</th><th>ū</th></tr>
+<tr><th><span lang="sa" data-iast="gha" data-cyr="гха">घ</span></th><td><span class="read" lang="sa" data-iast="gha" data-cyr="гха">घ</span></td><td><span class="read" lang="sa" data-iast="ghā" data-cyr="гха̄">घा</span></td><td><span class="read" lang="sa" data-iast="ghi" data-cyr="гхи">घि</span></td><td><span class="read" lang="sa" data-iast="ghī" data-cyr="гхӣ">घी</span></td><td><span class="read" lang="sa" data-iast="ghu" data-cyr="гху">घु</span></td><td><span class="read" lang="sa" data-iast="ghū" data-cyr="гхӯ">घू</span></td></tr>
+</table>
+<table class="syllables">
+<tr><th></th><th>ṛ</th><th>e</th><th>ai</th><th>o</th><th>au</th></tr>
+<tr><th><span lang="sa" data-iast="gha" data-cyr="гха">घ</span></th><td><span class="read" lang="sa" data-iast="ghṛ" data-cyr="гхр̣">घृ</span></td><td><span class="read" lang="sa" data-iast="ghe" data-cyr="гхе">घे</span></td><td><span class="read" lang="sa" data-iast="ghai" data-cyr="гхаи">घै</span></td><td><span class="read" lang="sa" data-iast="gho" data-cyr="гхо">घो</span></td><td><span class="read" lang="sa" data-iast="ghau" data-cyr="гхау">घौ</span></td></tr>
+</table>
+<!-- end of generated -->
 <h2>Слова</h2>
 <table class="words">
 <tr><th>Слово</th><th>Значение</th></tr>

@@ -33,6 +33,18 @@
 <!-- end of generated -->
 <h2>Как произносится</h2>
 <p>Носовое «н», которое произносят задней частью языка, прижатой к мягкому нёбу, как в слове «банк». Отдельно, в начале слова, этот звук не встречается: он стоит перед <span lang="sa" data-iast="ka" data-cyr="ка">क</span>, <span lang="sa" data-iast="kha" data-cyr="кха">ख</span>, <span lang="sa" data-iast="ga" data-cyr="га">ग</span>, <span lang="sa" data-iast="gha" data-cyr="гха">घ</span>. Вместо него часто пишут анусвару: <span lang="sa" data-iast="gaṃgā" data-cyr="гам̣га̄">गंगा</span> и <span lang="sa" data-iast="gaṅgā" data-cyr="ган̇га̄">गङ्गा</span> читаются одинаково.</p>
+<h2>Слоги</h2>
+<p>Буква с каждой гласной, которую мы уже знаем:</p>
+<!-- generated: syllables ṅa -->
+<table class="syllables">
+<tr><th></th><th>a</th><th>ā</th><th>i</th><th>ī</th><th>u</th><th>ū</th></tr>
+<tr><th><span lang="sa" data-iast="ṅa" data-cyr="н̇а">ङ</span></th><td><span class="read" lang="sa" data-iast="ṅa" data-cyr="н̇а">ङ</span></td><td><span class="read" lang="sa" data-iast="ṅā" data-cyr="н̇а̄">ङा</span></td><td><span class="read" lang="sa" data-iast="ṅi" data-cyr="н̇и">ङि</span></td><td><span class="read" lang="sa" data-iast="ṅī" data-cyr="н̇ӣ">ङी</span></td><td><span class="read" lang="sa" data-iast="ṅu" data-cyr="н̇у">ङु</span></td><td><span class="read" lang="sa" data-iast="ṅū" data-cyr="н̇ӯ">ङू</span></td></tr>
+</table>
+<table class="syllables">
+<tr><th></th><th>ṛ</th><th>e</th><th>ai</th><th>o</th><th>au</th></tr>
+<tr><th><span lang="sa" data-iast="ṅa" data-cyr="н̇а">ङ</span></th><td><span class="read" lang="sa" data-iast="ṅṛ" data-cyr="н̇р̣">ङृ</span></td><td><span class="read" lang="sa" data-iast="ṅe" data-cyr="н̇е">ङे</span></td><td><span class="read" lang="sa" data-iast="ṅai" data-cyr="н̇аи">ङै</span></td><td><span class="read" lang="sa" data-iast="ṅo" data-cyr="н̇о">ङो</span></td><td><span class="read" lang="sa" data-iast="ṅau" data-cyr="н̇ау">ङौ</span></td></tr>
+</table>
+<!-- end of generated -->
 <h2>Слова</h2>
 <table class="words">
 <tr><th>Слово</th><th>Значение</th></tr>

@@ -32,6 +32,18 @@
 <!-- end of generated -->
 <h2>Как произносится</h2>
 <p>Кончик языка загнут назад, как для <span lang="sa" data-iast="ṭa" data-cyr="т̣а">ट</span>, и после него сильный глухой выдох.</p>
+<h2>Слоги</h2>
+<p>Буква с каждой гласной, которую мы уже знаем:</p>
+<!-- generated: syllables ṭha -->
+<table class="syllables">
+<tr><th></th><th>a</th><th>ā</th><th>i</th><th>ī</th><th>u</th><th>ū</th></tr>
+<tr><th><span lang="sa" data-iast="ṭha" data-cyr="т̣ха">ठ</span></th><td><span class="read" lang="sa" data-iast="ṭha" data-cyr="т̣ха">ठ</span></td><td><span class="read" lang="sa" data-iast="ṭhā" data-cyr="т̣ха̄">ठा</span></td><td><span class="read" lang="sa" data-iast="ṭhi" data-cyr="т̣хи">ठि</span></td><td><span class="read" lang="sa" data-iast="ṭhī" data-cyr="т̣хӣ">ठी</span></td><td><span class="read" lang="sa" data-iast="ṭhu" data-cyr="т̣ху">ठु</span></td><td><span class="read" lang="sa" data-iast="ṭhū" data-cyr="т̣хӯ">ठू</span></td></tr>
+</table>
+<table class="syllables">
+<tr><th></th><th>ṛ</th><th>e</th><th>ai</th><th>o</th><th>au</th></tr>
+<tr><th><span lang="sa" data-iast="ṭha" data-cyr="т̣ха">ठ</span></th><td><span class="read" lang="sa" data-iast="ṭhṛ" data-cyr="т̣хр̣">ठृ</span></td><td><span class="read" lang="sa" data-iast="ṭhe" data-cyr="т̣хе">ठे</span></td><td><span class="read" lang="sa" data-iast="ṭhai" data-cyr="т̣хаи">ठै</span></td><td><span class="read" lang="sa" data-iast="ṭho" data-cyr="т̣хо">ठो</span></td><td><span class="read" lang="sa" data-iast="ṭhau" data-cyr="т̣хау">ठौ</span></td></tr>
+</table>
+<!-- end of generated -->
 <h2>Слова</h2>
 <table class="words">
 <tr><th>Слово</th><th>Значение</th></tr>

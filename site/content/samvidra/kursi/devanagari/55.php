@@ -32,6 +32,18 @@
 <!-- end of generated -->
 <h2>Как произносится</h2>
 <p>Кончик языка загнут назад, как для <span lang="sa" data-iast="ḍa" data-cyr="д̣а">ड</span>, и за ним звонкий выдох.</p>
+<h2>Слоги</h2>
+<p>Буква с каждой гласной, которую мы уже знаем:</p>
+<!-- generated: syllables ḍha -->
+<table class="syllables">
+<tr><th></th><th>a</th><th>ā</th><th>i</th><th>ī</th><th>u</th><th>ū</th></tr>
+<tr><th><span lang="sa" data-iast="ḍha" data-cyr="д̣ха">ढ</span></th><td><span class="read" lang="sa" data-iast="ḍha" data-cyr="д̣ха">ढ</span></td><td><span class="read" lang="sa" data-iast="ḍhā" data-cyr="д̣ха̄">ढा</span></td><td><span class="read" lang="sa" data-iast="ḍhi" data-cyr="д̣хи">ढि</span></td><td><span class="read" lang="sa" data-iast="ḍhī" data-cyr="д̣хӣ">ढी</span></td><td><span class="read" lang="sa" data-iast="ḍhu" data-cyr="д̣ху">ढु</span></td><td><span class="read" lang="sa" data-iast="ḍhū" data-cyr="д̣хӯ">ढू</span></td></tr>
+</table>
+<table class="syllables">
+<tr><th></th><th>ṛ</th><th>e</th><th>ai</th><th>o</th><th>au</th></tr>
+<tr><th><span lang="sa" data-iast="ḍha" data-cyr="д̣ха">ढ</span></th><td><span class="read" lang="sa" data-iast="ḍhṛ" data-cyr="д̣хр̣">ढृ</span></td><td><span class="read" lang="sa" data-iast="ḍhe" data-cyr="д̣хе">ढे</span></td><td><span class="read" lang="sa" data-iast="ḍhai" data-cyr="д̣хаи">ढै</span></td><td><span class="read" lang="sa" data-iast="ḍho" data-cyr="д̣хо">ढो</span></td><td><span class="read" lang="sa" data-iast="ḍhau" data-cyr="д̣хау">ढौ</span></td></tr>
+</table>
+<!-- end of generated -->
 <h2>Слова</h2>
 <table class="words">
 <tr><th>Слово</th><th>Значение</th></tr>

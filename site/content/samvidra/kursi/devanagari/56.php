@@ -32,6 +32,18 @@
 <!-- end of generated -->
 <h2>Как произносится</h2>
 <p>Слитное «дж» и за ним звонкий выдох.</p>
+<h2>Слоги</h2>
+<p>Буква с каждой гласной, которую мы уже знаем:</p>
+<!-- generated: syllables jha -->
+<table class="syllables">
+<tr><th></th><th>a</th><th>ā</th><th>i</th><th>ī</th><th>u</th><th>ū</th></tr>
+<tr><th><span lang="sa" data-iast="jha" data-cyr="джха">झ</span></th><td><span class="read" lang="sa" data-iast="jha" data-cyr="джха">झ</span></td><td><span class="read" lang="sa" data-iast="jhā" data-cyr="джха̄">झा</span></td><td><span class="read" lang="sa" data-iast="jhi" data-cyr="джхи">झि</span></td><td><span class="read" lang="sa" data-iast="jhī" data-cyr="джхӣ">झी</span></td><td><span class="read" lang="sa" data-iast="jhu" data-cyr="джху">झु</span></td><td><span class="read" lang="sa" data-iast="jhū" data-cyr="джхӯ">झू</span></td></tr>
+</table>
+<table class="syllables">
+<tr><th></th><th>ṛ</th><th>e</th><th>ai</th><th>o</th><th>au</th></tr>
+<tr><th><span lang="sa" data-iast="jha" data-cyr="джха">झ</span></th><td><span class="read" lang="sa" data-iast="jhṛ" data-cyr="джхр̣">झृ</span></td><td><span class="read" lang="sa" data-iast="jhe" data-cyr="джхе">झे</span></td><td><span class="read" lang="sa" data-iast="jhai" data-cyr="джхаи">झै</span></td><td><span class="read" lang="sa" data-iast="jho" data-cyr="джхо">झो</span></td><td><span class="read" lang="sa" data-iast="jhau" data-cyr="джхау">झौ</span></td></tr>
+</table>
+<!-- end of generated -->
 <h2>Стих из «Бхагавад-гиты»</h2>
 <p>Слово <span lang="sa" data-iast="jhaṣa" data-cyr="джхаш̣а">झष</span> есть в «Бхагавад-гите»: Кришна перечисляет, в чём он проявляется лучше всего. Вы уже можете прочесть этот стих целиком.</p>
 <blockquote class="verse">

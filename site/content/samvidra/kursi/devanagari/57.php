@@ -32,6 +32,18 @@
 <!-- end of generated -->
 <h2>Как произносится</h2>
 <p>«К» и за ним сильный глухой выдох: «кх». Не путайте с русским «х»: сначала язык смыкается с нёбом, как для <span lang="sa" data-iast="ka" data-cyr="ка">क</span>.</p>
+<h2>Слоги</h2>
+<p>Буква с каждой гласной, которую мы уже знаем:</p>
+<!-- generated: syllables kha -->
+<table class="syllables">
+<tr><th></th><th>a</th><th>ā</th><th>i</th><th>ī</th><th>u</th><th>ū</th></tr>
+<tr><th><span lang="sa" data-iast="kha" data-cyr="кха">ख</span></th><td><span class="read" lang="sa" data-iast="kha" data-cyr="кха">ख</span></td><td><span class="read" lang="sa" data-iast="khā" data-cyr="кха̄">खा</span></td><td><span class="read" lang="sa" data-iast="khi" data-cyr="кхи">खि</span></td><td><span class="read" lang="sa" data-iast="khī" data-cyr="кхӣ">खी</span></td><td><span class="read" lang="sa" data-iast="khu" data-cyr="кху">खु</span></td><td><span class="read" lang="sa" data-iast="khū" data-cyr="кхӯ">खू</span></td></tr>
+</table>
+<table class="syllables">
+<tr><th></th><th>ṛ</th><th>e</th><th>ai</th><th>o</th><th>au</th></tr>
+<tr><th><span lang="sa" data-iast="kha" data-cyr="кха">ख</span></th><td><span class="read" lang="sa" data-iast="khṛ" data-cyr="кхр̣">खृ</span></td><td><span class="read" lang="sa" data-iast="khe" data-cyr="кхе">खे</span></td><td><span class="read" lang="sa" data-iast="khai" data-cyr="кхаи">खै</span></td><td><span class="read" lang="sa" data-iast="kho" data-cyr="кхо">खो</span></td><td><span class="read" lang="sa" data-iast="khau" data-cyr="кхау">खौ</span></td></tr>
+</table>
+<!-- end of generated -->
 <h2>Слова</h2>
 <table class="words">
 <tr><th>Слово</th><th>Значение</th></tr>

@@ -55,7 +55,12 @@
 <p>Чем различаются <span lang="sa" data-iast="ba" data-cyr="ба">ब</span> и <span lang="sa" data-iast="va" data-cyr="ва">व</span>, <span lang="sa" data-iast="ḍa" data-cyr="д̣а">ड</span> и <span lang="sa" data-iast="ṅa" data-cyr="н̇а">ङ</span>, <span lang="sa" data-iast="pa" data-cyr="па">प</span> и <span lang="sa" data-iast="ṣa" data-cyr="ш̣а">ष</span>?</p>
 <details class="answer"><summary>Показать ответ</summary><p>У <span lang="sa" data-iast="ba" data-cyr="ба">ब</span> в петле косая чёрточка; у <span lang="sa" data-iast="ṅa" data-cyr="н̇а">ङ</span> справа точка; <span lang="sa" data-iast="ṣa" data-cyr="ш̣а">ष</span> — это <span lang="sa" data-iast="pa" data-cyr="па">प</span>, перечёркнутая косой чертой.</p></details>
 </div>
-<h2>9. Священный слог</h2>
+<h2>9. Запишите деванагари</h2>
+<div class="exercise">
+<p>Как записать деванагари слова, которые читаются «веда», «гуру», «мантра», «йога»?</p>
+<details class="answer"><summary>Показать ответ</summary><p><span class="read" lang="sa" data-iast="veda" data-cyr="веда">वेद</span> <span class="read" lang="sa" data-iast="guru" data-cyr="гуру">गुरु</span> <span class="read" lang="sa" data-iast="mantra" data-cyr="мантра">मन्त्र</span> <span class="read" lang="sa" data-iast="yoga" data-cyr="йога">योग</span></p></details>
+</div>
+<h2>10. Священный слог</h2>
 <div class="exercise">
 <p>Как читается знак <span lang="sa" data-iast="oṁ" data-cyr="ом̇">ॐ</span>, и как записать его буквами?</p>
 <details class="answer"><summary>Показать ответ</summary><p><span class="read" lang="sa" data-iast="oṁ" data-cyr="ом̇">ॐ</span> — «ом»; буквами: <span class="read" lang="sa" data-iast="om" data-cyr="ом">ओम्</span></p></details>
