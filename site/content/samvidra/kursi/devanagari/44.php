@@ -9,7 +9,7 @@
 <body>
 <main>
 <h1>Лигатура «тра»</h1>
-<p>Лигатура <span lang="sa" data-iast="tra" data-cyr="тра">त्र</span> — <span lang="sa" data-iast="t" data-cyr="т">त्</span> и <span lang="sa" data-iast="ra" data-cyr="ра">र</span> вместе — встречается так часто и пишется так непохоже на свои части, что её учат отдельно. От <span lang="sa" data-iast="ta" data-cyr="та">त</span> в ней почти ничего не осталось: это петля с поперечной чертой и палочкой справа.</p>
+<p>Лигатура <span lang="sa" data-iast="tra" data-cyr="тра">त्र</span> — <span lang="sa" data-iast="t" data-cyr="т">त्</span> и <span lang="sa" data-iast="ra" data-cyr="ра">र</span> вместе — встречается так часто и пишется так непохоже на свои части, что её учат отдельно. Присмотритесь к ней в таблице и сравните с <span lang="sa" data-iast="ta" data-cyr="та">त</span>.</p>
 <!-- generated: ligatures tra trā tri tru -->
 <table class="syllables">
 <tr><td><span class="read" lang="sa" data-iast="tra" data-cyr="тра">त्र</span></td><td><span class="read" lang="sa" data-iast="trā" data-cyr="тра̄">त्रा</span></td><td><span class="read" lang="sa" data-iast="tri" data-cyr="три">त्रि</span></td><td><span class="read" lang="sa" data-iast="tru" data-cyr="тру">त्रु</span></td></tr>
