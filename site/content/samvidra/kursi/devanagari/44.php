@@ -28,10 +28,35 @@
 <tr><td><span class="read" lang="sa" data-iast="sūtra" data-cyr="сӯтра">सूत्र</span></td><td>нить; сутра</td></tr>
 <tr><td><span class="read" lang="sa" data-iast="netra" data-cyr="нетра">नेत्र</span></td><td>глаз</td></tr>
 </table>
+<h2>Ещё две особые лигатуры</h2>
+<p>Так же непохоже на свои части пишутся ещё две частые лигатуры. <span lang="sa" data-iast="kṣa" data-cyr="кш̣а">क्ष</span> — это <span lang="sa" data-iast="k" data-cyr="к">क्</span> и <span lang="sa" data-iast="ṣa" data-cyr="ш̣а">ष</span>: «кш» в один слог. Её запись есть в программе, послушайте:</p>
+<!-- generated: letter kṣa -->
+<div class="letter alone">
+<div class="face">
+<span class="big" lang="sa" data-iast="kṣa" data-cyr="кш̣а">क्ष</span>
+<p class="readings">IAST <b>kṣa</b> · кириллица <b>кш̣а</b></p>
+<p><button type="button" class="play">Послушать</button><audio src="/samvidra/sounds/KSHA.wav" preload="none"></audio></p>
+</div>
+</div>
+<!-- end of generated -->
+<p>А <span lang="sa" data-iast="śra" data-cyr="ш́ра">श्र</span> — это <span lang="sa" data-iast="ś" data-cyr="ш́">श्</span> и <span lang="sa" data-iast="ra" data-cyr="ра">र</span>: «шра».</p>
+<!-- generated: ligatures kṣa śra śrī -->
+<table class="syllables">
+<tr><td><span class="read" lang="sa" data-iast="kṣa" data-cyr="кш̣а">क्ष</span></td><td><span class="read" lang="sa" data-iast="śra" data-cyr="ш́ра">श्र</span></td><td><span class="read" lang="sa" data-iast="śrī" data-cyr="ш́рӣ">श्री</span></td></tr>
+<tr class="parts"><td><span lang="sa" data-iast="k" data-cyr="к">क्</span> + <span lang="sa" data-iast="ṣa" data-cyr="ш̣а">ष</span></td><td><span lang="sa" data-iast="ś" data-cyr="ш́">श्</span> + <span lang="sa" data-iast="ra" data-cyr="ра">र</span></td><td><span lang="sa" data-iast="ś" data-cyr="ш́">श्</span> + <span lang="sa" data-iast="rī" data-cyr="рӣ">री</span></td></tr>
+</table>
+<!-- end of generated -->
+<table class="words">
+<tr><th>Слово</th><th>Значение</th></tr>
+<tr><td><span class="read" lang="sa" data-iast="kṣamā" data-cyr="кш̣ама̄">क्षमा</span></td><td>терпение; прощение</td></tr>
+<tr><td><span class="read" lang="sa" data-iast="mokṣa" data-cyr="мокш̣а">मोक्ष</span></td><td>освобождение</td></tr>
+<tr><td><span class="read" lang="sa" data-iast="śrī" data-cyr="ш́рӣ">श्री</span></td><td>сияние, красота; почётное слово перед именем</td></tr>
+<tr><td><span class="read" lang="sa" data-iast="śrama" data-cyr="ш́рама">श्रम</span></td><td>труд, усилие</td></tr>
+</table>
 <h2>Упражнение</h2>
 <div class="exercise">
-<p>Прочтите слова, а потом проверьте себя: <span lang="sa" data-iast="mitra" data-cyr="митра">मित्र</span>, <span lang="sa" data-iast="sūtra" data-cyr="сӯтра">सूत्र</span>, <span lang="sa" data-iast="netra" data-cyr="нетра">नेत्र</span>, <span lang="sa" data-iast="śāstra" data-cyr="ш́а̄стра">शास्त्र</span>.</p>
-<details class="answer"><summary>Показать ответ</summary><p><span class="read" lang="sa" data-iast="mitra" data-cyr="митра">मित्र</span> <span class="read" lang="sa" data-iast="sūtra" data-cyr="сӯтра">सूत्र</span> <span class="read" lang="sa" data-iast="netra" data-cyr="нетра">नेत्र</span> <span class="read" lang="sa" data-iast="śāstra" data-cyr="ш́а̄стра">शास्त्र</span></p></details>
+<p>Прочтите слова, а потом проверьте себя: <span lang="sa" data-iast="mitra" data-cyr="митра">मित्र</span>, <span lang="sa" data-iast="sūtra" data-cyr="сӯтра">सूत्र</span>, <span lang="sa" data-iast="netra" data-cyr="нетра">नेत्र</span>, <span lang="sa" data-iast="śāstra" data-cyr="ш́а̄стра">शास्त्र</span>, <span lang="sa" data-iast="mokṣa" data-cyr="мокш̣а">मोक्ष</span>, <span lang="sa" data-iast="śrī" data-cyr="ш́рӣ">श्री</span>.</p>
+<details class="answer"><summary>Показать ответ</summary><p><span class="read" lang="sa" data-iast="mitra" data-cyr="митра">मित्र</span> <span class="read" lang="sa" data-iast="sūtra" data-cyr="сӯтра">सूत्र</span> <span class="read" lang="sa" data-iast="netra" data-cyr="нетра">नेत्र</span> <span class="read" lang="sa" data-iast="śāstra" data-cyr="ш́а̄стра">शास्त्र</span> <span class="read" lang="sa" data-iast="mokṣa" data-cyr="мокш̣а">मोक्ष</span> <span class="read" lang="sa" data-iast="śrī" data-cyr="ш́рӣ">श्री</span></p></details>
 </div>
 </main>
 </body>

@@ -11,7 +11,7 @@
 <h1>Священный звук <span lang="sa" data-iast="oṁ" data-cyr="ом̇">ॐ</span> - «Ом» в деванагари</h1>
 <p>Слог «ом» — самый известный звук санскрита. Им начинают и заканчивают чтение священных текстов и мантр, и для него в деванагари есть особый знак.</p>
 <!-- generated: letter oṁ -->
-<div class="letter">
+<div class="letter alone">
 <div class="face">
 <span class="big" lang="sa" data-iast="oṁ" data-cyr="ом̇">ॐ</span>
 <p class="readings">IAST <b>oṁ</b> · кириллица <b>ом̇</b></p>
