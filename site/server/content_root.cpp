@@ -87,11 +87,58 @@ std::string ContentRoot::contentType(const fs::path &file)
         {".ico", "image/x-icon"},              {".mp4", "video/mp4"},
         {".webm", "video/webm"},               {".mp3", "audio/mpeg"},
         {".wav", "audio/wav"},                 {".pdf", "application/pdf"},
-        {".zip", "application/zip"},
+        {".zip", "application/zip"},          {".ttf", "font/ttf"},
+        {".otf", "font/otf"},                  {".woff", "font/woff"},
+        {".woff2", "font/woff2"},
     };
     std::string extension = file.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const auto found = types.find(extension);
     return found == types.end() ? "application/octet-stream" : found->second;
+}
+
+bool SiteContent::mount(const std::string &path, const fs::path &folder, std::string *problem)
+{
+    const auto fail = [problem](const std::string &why) {
+        if (problem)
+            *problem = why;
+        return false;
+    };
+    if (path.size() < 3 || path.front() != '/' || path.back() != '/')
+        return fail("адрес «" + path + "» должен начинаться и кончаться на /, например /fonts/");
+    for (size_t start = 1; start < path.size();) {
+        const size_t end = path.find('/', start);
+        const std::string name = path.substr(start, end - start);
+        if (name.empty() || name.front() == '.' || name.find('\\') != std::string::npos)
+            return fail("в адресе «" + path + "» есть пустое, скрытое или неверное имя");
+        start = end + 1;
+    }
+    ContentRoot root(folder);
+    if (!root.valid())
+        return fail("папка «" + folder.string() + "» не найдена");
+    for (Mount &mounted : m_mounts) {
+        if (mounted.path == path) {
+            mounted.folder = root;
+            return true;
+        }
+    }
+    m_mounts.push_back({path, root});
+    return true;
+}
+
+ContentRoot::Lookup SiteContent::find(const std::string &requestPath) const
+{
+    const Mount *best = nullptr;
+    for (const Mount &mounted : m_mounts) {
+        if (best && mounted.path.size() <= best->path.size())
+            continue;
+        if (requestPath.starts_with(mounted.path))
+            best = &mounted;
+        else if (requestPath + '/' == mounted.path)
+            return {ContentRoot::Kind::FolderWithoutSlash, {}};
+    }
+    if (!best)
+        return m_root.find(requestPath);
+    return best->folder.find(requestPath.substr(best->path.size() - 1));
 }

@@ -1,8 +1,10 @@
 // samvidra-site: the maker's web site of Samvidra, served from a folder of pages, keeping the
 // forms it receives.
 //
-//   samvidra-site --root DIR --db FILE [--host 127.0.0.1] [--port 8642]
+//   samvidra-site --root DIR --db FILE [--mount /PATH/=DIR ...] [--host 127.0.0.1] [--port 8642]
 //
+// Each --mount shows a further folder under an address of its own (the fonts the build gathers
+// under /fonts/, the program's recordings under /samvidra/sounds/).
 // With --port 0 it takes any free port. It prints the address it listens on to standard output,
 // one line per request to standard error (address, method, path, status, length, user agent), and
 // stops cleanly on SIGINT and SIGTERM, also on one that comes while it is starting.
@@ -24,6 +26,8 @@
 #include <string>
 #include <strings.h>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,6 +42,7 @@ struct Options
 {
     std::string root;
     std::string db;
+    std::vector<std::pair<std::string, std::string>> mounts; // address, folder
     std::string host = "127.0.0.1";
     int port = 8642;
 };
@@ -46,7 +51,8 @@ struct Options
 {
     if (problem)
         std::fprintf(stderr, "samvidra-site: %s\n", problem);
-    std::fprintf(stderr, "Использование: samvidra-site --root ПАПКА --db ФАЙЛ [--host 127.0.0.1] [--port 8642]\n");
+    std::fprintf(stderr, "Использование: samvidra-site --root ПАПКА --db ФАЙЛ [--mount /АДРЕС/=ПАПКА ...] "
+                         "[--host 127.0.0.1] [--port 8642]\n");
     std::exit(problem ? 2 : 0);
 }
 
@@ -64,7 +70,12 @@ Options parse(int argc, char *argv[])
             options.root = value;
         else if (argument == "--db")
             options.db = value;
-        else if (argument == "--host")
+        else if (argument == "--mount") {
+            const size_t equals = value.find('=');
+            if (equals == std::string::npos)
+                usage(("--mount ждёт /АДРЕС/=ПАПКА, а не «" + value + "»").c_str());
+            options.mounts.emplace_back(value.substr(0, equals), value.substr(equals + 1));
+        } else if (argument == "--host")
             options.host = value;
         else if (argument == "--port") {
             char *end = nullptr;
@@ -204,10 +215,17 @@ int main(int argc, char *argv[])
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     const Options options = parse(argc, argv);
-    const ContentRoot root(options.root);
+    SiteContent root(options.root);
     if (!root.valid()) {
         std::fprintf(stderr, "samvidra-site: папка страниц «%s» не найдена\n", options.root.c_str());
         return 2;
+    }
+    for (const auto &[path, folder] : options.mounts) {
+        std::string problem;
+        if (!root.mount(path, folder, &problem)) {
+            std::fprintf(stderr, "samvidra-site: --mount %s=%s: %s\n", path.c_str(), folder.c_str(), problem.c_str());
+            return 2;
+        }
     }
     PostStore store;
     std::string error;

@@ -7,8 +7,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTcpSocket>
@@ -550,6 +552,93 @@ private slots:
         QCOMPARE(statusOf(answer), 404);
         QVERIFY(!answer.contains("SECRET"));
         QCOMPARE(statusOf(rawRequest(local.port(), "GET", "/")), 200);
+    }
+
+    // A folder mounted at an address answers for everything under it, by the same rules as the
+    // site's own folder: nothing outside it or hidden in it, the longest mount first, the rest of the
+    // site as before.
+    void mountedFoldersAreServed_data()
+    {
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("font") << QByteArray("/fonts/Face.ttf") << 200 << QByteArray("FONT");
+        QTest::newRow("deeper mount") << QByteArray("/fonts/more/Other.ttf") << 200 << QByteArray("OTHER");
+        QTest::newRow("beside a mount") << QByteArray("/fontsmore/page.txt") << 200 << QByteArray("PAGE");
+        QTest::newRow("site beside") << QByteArray("/samvidra/page.txt") << 200 << QByteArray("PAGE");
+        QTest::newRow("mount shadows the site") << QByteArray("/samvidra/sounds/KA.wav") << 200 << QByteArray("SOUND");
+        QTest::newRow("folder without slash") << QByteArray("/fonts") << 301 << QByteArray();
+        QTest::newRow("dot dot out of a mount") << QByteArray("/fonts/../secret.txt") << 404 << QByteArray();
+        QTest::newRow("encoded dots") << QByteArray("/fonts/%2e%2e/secret.txt") << 404 << QByteArray();
+        QTest::newRow("link out of a mount") << QByteArray("/fonts/link.txt") << 404 << QByteArray();
+        QTest::newRow("hidden in a mount") << QByteArray("/fonts/.hidden.txt") << 404 << QByteArray();
+        QTest::newRow("site's file under a mount") << QByteArray("/fonts/page.txt") << 404 << QByteArray();
+    }
+
+    void mountedFoldersAreServed()
+    {
+        QFETCH(QByteArray, target);
+        QFETCH(int, status);
+        QFETCH(QByteArray, content);
+        QTemporaryDir outer;
+        const auto write = [](const QString &path, const QByteArray &bytes) {
+            QDir().mkpath(QFileInfo(path).path());
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+        };
+        const QString root = outer.filePath(u"root"_s);
+        QVERIFY(write(outer.filePath(u"secret.txt"_s), "SECRET CONTENT"));
+        QVERIFY(write(root + u"/index.html"_s, "<html lang=\"ru\">home</html>"));
+        QVERIFY(write(root + u"/samvidra/page.txt"_s, "PAGE"));
+        QVERIFY(write(root + u"/samvidra/sounds/KA.wav"_s, "SECRET CONTENT"));
+        QVERIFY(write(root + u"/fontsmore/page.txt"_s, "PAGE"));
+        QVERIFY(write(root + u"/fonts/page.txt"_s, "SECRET CONTENT"));
+        QVERIFY(write(outer.filePath(u"fonts/Face.ttf"_s), "FONT"));
+        QVERIFY(write(outer.filePath(u"fonts/.hidden.txt"_s), "SECRET CONTENT"));
+        QVERIFY(QFile::link(outer.filePath(u"secret.txt"_s), outer.filePath(u"fonts/link.txt"_s)));
+        QVERIFY(write(outer.filePath(u"other/Other.ttf"_s), "OTHER"));
+        QVERIFY(write(outer.filePath(u"sounds/KA.wav"_s), "SOUND"));
+
+        TestSiteServer local(outer.filePath(u"posts.db"_s), root, QString(),
+                             {u"/fonts/="_s + outer.filePath(u"fonts"_s), u"/fonts/more/="_s + outer.filePath(u"other"_s),
+                              u"/samvidra/sounds/="_s + outer.filePath(u"sounds"_s)});
+        QVERIFY(local.running());
+        const QByteArray answer = rawRequest(local.port(), "GET", target);
+        QCOMPARE(statusOf(answer), status);
+        QVERIFY(!answer.contains("SECRET"));
+        if (status == 200)
+            QCOMPARE(bodyOf(answer), content);
+        if (status == 301)
+            QCOMPARE(headerOf(answer, "Location"), target + '/');
+        if (target.endsWith(".ttf"))
+            QCOMPARE(headerOf(answer, "Content-Type"), QByteArray("font/ttf"));
+    }
+
+    // A mount the server cannot keep stops it before it listens, with the reason.
+    void badMountsAreRefused_data()
+    {
+        QTest::addColumn<QString>("mount");
+        QTest::newRow("no address") << u"fonts"_s;
+        QTest::newRow("no leading slash") << u"fonts/=%1"_s;
+        QTest::newRow("no final slash") << u"/fonts=%1"_s;
+        QTest::newRow("root") << u"/=%1"_s;
+        QTest::newRow("dot dot") << u"/a/../=%1"_s;
+        QTest::newRow("hidden") << u"/.git/=%1"_s;
+        QTest::newRow("no such folder") << u"/fonts/=%1/missing"_s;
+    }
+
+    void badMountsAreRefused()
+    {
+        QFETCH(QString, mount);
+        QTemporaryDir local;
+        QProcess server;
+        server.start(QStringLiteral(SITE_SERVER), {u"--root"_s, QStringLiteral(SITE_CONTENT), u"--db"_s,
+                                                   local.filePath(u"posts.db"_s), u"--port"_s, u"0"_s,
+                                                   u"--mount"_s, mount.arg(local.path())});
+        QVERIFY(server.waitForFinished(10000));
+        QCOMPARE(server.exitCode(), 2);
+        QVERIFY(server.readAllStandardOutput().isEmpty()); // never listened
+        QVERIFY(QString::fromUtf8(server.readAllStandardError()).contains(u"--mount"_s));
     }
 
     // Each request is logged on one line with its user agent, the path's and the agent's control

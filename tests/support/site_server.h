@@ -3,20 +3,23 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <csignal>
 #include <sys/prctl.h>
 
 // The site server of the project, started on a free loopback port for one test and stopped
-// after it.
+// after it. A test built with SITE_MOUNTS (the build's --mount options joined by "|") gets the
+// folders the site shows beside its pages too: the fonts, the recordings, the pictures.
 class TestSiteServer
 {
 public:
     // Serves the folder, keeping the forms in the file; the site's own content by default. The
     // server's log goes to the test's standard error, or into logFile when one is named.
+    // Further folders to show, "/ADDRESS/=FOLDER", come after the build's.
     explicit TestSiteServer(const QString &database, const QString &root = QStringLiteral(SITE_CONTENT),
-                            const QString &logFile = QString())
+                            const QString &logFile = QString(), const QStringList &mounts = {})
     {
         if (logFile.isEmpty())
             m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -25,9 +28,15 @@ public:
         // A test that crashes must not leave its server behind: ctest would wait for the server's
         // end of output until its own time-out.
         m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        m_process.start(QStringLiteral(SITE_SERVER),
-                        {QStringLiteral("--root"), root, QStringLiteral("--db"), database,
-                         QStringLiteral("--port"), QStringLiteral("0")});
+        QStringList arguments = {QStringLiteral("--root"), root, QStringLiteral("--db"), database,
+                                 QStringLiteral("--port"), QStringLiteral("0")};
+#ifdef SITE_MOUNTS
+        for (const QString &mount : QStringLiteral(SITE_MOUNTS).split(u'|', Qt::SkipEmptyParts))
+            arguments << QStringLiteral("--mount") << mount;
+#endif
+        for (const QString &mount : mounts)
+            arguments << QStringLiteral("--mount") << mount;
+        m_process.start(QStringLiteral(SITE_SERVER), arguments);
         if (!m_process.waitForStarted(10000))
             return;
         const QRegularExpression listening(QStringLiteral("http://127\\.0\\.0\\.1:(\\d+)/"));
