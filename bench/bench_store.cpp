@@ -4,6 +4,7 @@
 // of the trainer cards, of the check of the pages that every opening runs, and of writing one
 // answer record with its commit.
 
+#include "answer_profile.h"
 #include "shell/app_paths.h"
 #include "shell/clock.h"
 #include "store/database_factory.h"
@@ -27,39 +28,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QDateTime start(QDate(2025, 1, 1), QTime(8, 0));
-constexpr qint64 twoYearsSeconds = 2 * 365 * 24 * 3600;
-
-void fill(int learners, int mainRecords, int otherRecords)
-{
-    QRandomGenerator random(2026);
-    QSqlDatabase db = TDBM::connection();
-    db.transaction();
-    for (int i = 0; i < learners; ++i)
-        TDBM::ExecMyQuery(u"insert into users(username, gender, send_stat) values(:un, 1, 0)"_s,
-                          {u"Ученик %1"_s.arg(i + 1)});
-    QSqlQuery insert(db);
-    insert.prepare(u"insert into trainers_stat (id_user, id_trainer, date_in, matter, user_input, "
-                   "right_answer, wrong_answer, translit_sys, is_correct) values (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
-    for (int user = 1; user <= learners; ++user) {
-        const int records = user == 1 ? mainRecords : otherRecords;
-        for (int r = 0; r < records; ++r) {
-            const bool right = random.bounded(3) != 0;
-            insert.addBindValue(user);
-            insert.addBindValue(1 + random.bounded(11));
-            insert.addBindValue(DatabaseDateTime(start.addSecs(random.bounded(twoYearsSeconds))));
-            insert.addBindValue(u"कृष्ण"_s);
-            insert.addBindValue(u"kṛṣṇa"_s);
-            insert.addBindValue(u"क,ृ,ष,्,ण"_s);
-            insert.addBindValue(right ? QString() : u"ृ"_s);
-            insert.addBindValue(4);
-            insert.addBindValue(right ? 1 : 0);
-            insert.exec();
-        }
-    }
-    db.commit();
-}
 
 double best(const std::function<void()> &work, int runs)
 {
@@ -101,7 +69,7 @@ int main(int argc, char *argv[])
 
     QElapsedTimer filling;
     filling.start();
-    fill(21, 200000, 10000);
+    AnswerProfile::fill(21, 200000, 10000);
     std::printf("Profile database: 21 learners, 400,000 answer records (filled in %.1f s)\n",
                 filling.nsecsElapsed() / 1e9);
     module.SetActiveUser(1);

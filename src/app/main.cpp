@@ -19,6 +19,8 @@
 #include "store/database_module.h"
 #include "store/view/login_window.h"
 #include "store/view/user_settings_window.h"
+#include "trainers/framework/view/base_stats.h"
+#include "trainers/framework/view/moy_progress.h"
 #include "trainers/games/view/letter_trainer_pages.h"
 #include "trainers/games/view/sound_class_pages.h"
 #include "zezazazore/parser.h"
@@ -92,11 +94,14 @@ int main(int argc, char *argv[])
     TForm9 lessonBrowser;
     TForm10 closingWindow;
     TfrmUserSettings userSettings;
+    TfMoyProgress progress;
     mainWindow.setClosingWindow(&closingWindow);
     mainWindow.setUserSettingsWindow(&userSettings);
+    mainWindow.setProgressWindow(&progress);
     mainWindow.setKeyboardWindow(&keyboard);
     mainWindow.setLessonBrowser(&lessonBrowser);
     RegisterLetterTrainerPages([&keyboard] { return &keyboard; });
+    RegisterTrainerStatisticsPage();
     QObject::connect(&login, &TfrmLogin::signedIn, &mainWindow, &TForm1::enterProgram);
     QObject::connect(&mainWindow, &TForm1::updateCheckWanted, &updateOffer, &TForm2::automaticCheck);
     QObject::connect(&mainWindow, &TForm1::updateCheckAsked, &updateOffer, &TForm2::menuCheck);

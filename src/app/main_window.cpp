@@ -5,6 +5,7 @@
 #include "courses/view/lesson_browser.h"
 #include "trainers/framework/display_settings.h"
 #include "trainers/framework/trainer_list.h"
+#include "trainers/framework/view/moy_progress.h"
 #include "trainers/framework/view/trenirovki_tab.h"
 
 #include "online/internet_probe.h"
@@ -251,8 +252,19 @@ void TForm1::buildMenu()
     QMenu *progress = bar->addMenu(u"Мой прогресс"_s);
     progress->setObjectName(u"N_progress"_s);
     addItem(progress, u"N_achievements"_s, u"Достижения"_s)->setEnabled(false);
-    addItem(progress, u"N_total_stat"_s, u"Общая статистика"_s)->setEnabled(false);
-    addItem(progress, u"N_trainers_stat"_s, u"Общая статистика тренажёров"_s)->setEnabled(false);
+    // Enabled once the window is there to open.
+    m_totalStat = addItem(progress, u"N_total_stat"_s, u"Общая статистика"_s);
+    m_totalStat->setEnabled(false);
+    connect(m_totalStat, &QAction::triggered, this, [this] {
+        if (m_progress)
+            m_progress->openOn(TfMoyProgress::AllTimeTab);
+    });
+    m_trainersStat = addItem(progress, u"N_trainers_stat"_s, u"Общая статистика тренажёров"_s);
+    m_trainersStat->setEnabled(false);
+    connect(m_trainersStat, &QAction::triggered, this, [this] {
+        if (m_progress)
+            m_progress->openOn(TfMoyProgress::TrainersTab);
+    });
 
     QMenu *help = bar->addMenu(u"Справка"_s);
     help->setObjectName(u"N_help"_s);
@@ -319,6 +331,13 @@ void TForm1::setLessonBrowser(TForm9 *browser)
     m_catalogue->setLessonBrowser(browser);
 }
 
+void TForm1::setProgressWindow(TfMoyProgress *progress)
+{
+    m_progress = progress;
+    m_totalStat->setEnabled(progress);
+    m_trainersStat->setEnabled(progress);
+}
+
 void TForm1::setKeyboardWindow(TForm8 *keyboard)
 {
     m_keyboardWindow = keyboard;
@@ -374,6 +393,11 @@ void TForm1::TimerMetrikaTimer()
 {
     for (const auto &[window, counter] : std::as_const(m_countedWindows)) {
         if (window && window->isVisible() && window->isActiveWindow())
+            ++UsageCounters[counter];
+    }
+    // "Мой прогресс" counts f01 to f06 by the page it shows while it is the active window.
+    if (m_progress) {
+        for (int counter : m_progress->usageCountersNow())
             ++UsageCounters[counter];
     }
     // Counters f07 to f11 count the main window's tabs while it is active and not minimised.

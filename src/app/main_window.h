@@ -12,6 +12,7 @@ class TKursiCatalogue;
 class TTrenirovkiTab;
 class TForm8;
 class TfrmUserSettings;
+class TfMoyProgress;
 class TransliteratorPage;
 class QAction;
 class QMenu;
@@ -45,6 +46,8 @@ public:
     void setLessonBrowser(TForm9 *browser);
     // The settings window, which the "Настройки" menu opens on one of its tabs.
     void setUserSettingsWindow(TfrmUserSettings *window) { m_userSettings = window; }
+    // "Мой прогресс", which the menu opens and whose seconds the usage counters count.
+    void setProgressWindow(TfMoyProgress *progress);
     TransliteratorPage *transliterator() const { return m_transliterator; }
     // A window of its own whose usage counter (index 0 to 16) grows by one each second in which it
     // is showing and active.
@@ -93,6 +96,9 @@ private:
     QWidget *m_closingWindow = nullptr;
     QWidget *m_keyboardWindow = nullptr;
     TfrmUserSettings *m_userSettings = nullptr;
+    TfMoyProgress *m_progress = nullptr;
+    QAction *m_totalStat = nullptr;
+    QAction *m_trainersStat = nullptr;
     TransliteratorPage *m_transliterator;
     QTimer *m_metrika;
     QTimer *m_totalTime;

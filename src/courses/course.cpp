@@ -149,6 +149,14 @@ void kursi_init()
         course.kol_vo_proidennih_urokov_load();
 }
 
+QList<int> CourseLessonCounts()
+{
+    QList<int> counts;
+    for (const CourseDefinition &course : definitions())
+        counts.append(course.lessons);
+    return counts;
+}
+
 QStringList LessonListItems(int courseId)
 {
     if (courseId < 0 || courseId >= definitions().size())

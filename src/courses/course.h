@@ -44,6 +44,9 @@ QList<TKurs> &Kursi();
 // opened.
 void kursi_init();
 
+// The number of lessons of each course, indexed by the course id; known before anybody signs in.
+QList<int> CourseLessonCounts();
+
 // The lesson list of a course: "О курсе", then "1. <title>" to "N. <title>".
 QStringList LessonListItems(int courseId);
 // The caption of a course's card in the catalogue.

@@ -26,8 +26,13 @@ namespace PassedLessons {
 
 QList<int> Numbers(int idUser, int idCourse, int lessonCount)
 {
+    return Numbers(TDBM::connection(), idUser, idCourse, lessonCount);
+}
+
+QList<int> Numbers(const QSqlDatabase &db, int idUser, int idCourse, int lessonCount)
+{
     QList<int> numbers;
-    const std::unique_ptr<QSqlQuery> query = TDBM::GetMyQuery(passedRows, {idUser, idCourse});
+    const std::unique_ptr<QSqlQuery> query = TDBM::GetMyQuery(db, passedRows, {idUser, idCourse});
     while (query->next()) {
         // Only the name the program itself would write for a lesson marks it: "…_07" or "…_7 "
         // is another row, which the bookmark's writes would never find again.
@@ -44,7 +49,12 @@ QList<int> Numbers(int idUser, int idCourse, int lessonCount)
 
 int Count(int idUser, int idCourse, int lessonCount)
 {
-    return static_cast<int>(Numbers(idUser, idCourse, lessonCount).size());
+    return Count(TDBM::connection(), idUser, idCourse, lessonCount);
+}
+
+int Count(const QSqlDatabase &db, int idUser, int idCourse, int lessonCount)
+{
+    return static_cast<int>(Numbers(db, idUser, idCourse, lessonCount).size());
 }
 
 QString RowName(int page)

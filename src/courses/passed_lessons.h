@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
 
 // The rows of courses_data that say a lesson of a course is passed: named "kakie_uroki_proidenni_"
@@ -14,6 +15,9 @@ namespace PassedLessons {
 QList<int> Numbers(int idUser, int idCourse, int lessonCount);
 // How many lessons are passed.
 int Count(int idUser, int idCourse, int lessonCount);
+// The same on another connection to a profile database (a command's read-only one).
+QList<int> Numbers(const QSqlDatabase &db, int idUser, int idCourse, int lessonCount);
+int Count(const QSqlDatabase &db, int idUser, int idCourse, int lessonCount);
 
 // The name of the row that marks a page passed: "kakie_uroki_proidenni_" + page.
 QString RowName(int page);

@@ -10,6 +10,7 @@
 
 #include <QCollator>
 #include <QDir>
+#include <QFileInfo>
 #include <QSqlError>
 
 #include <algorithm>
@@ -21,20 +22,22 @@ namespace {
 const QString workingConnection = u"samvidra-working"_s;
 TDBM *workingModule = nullptr;
 
-// The profiles folder, then each folder above it up to the root.
-QStringList candidateFiles(const QString &profilesFolder)
+} // namespace
+
+QStringList ProfileDatabaseCandidates(const QString &profilesFolder)
 {
+    // By the path alone: a folder on the way up need not exist, as where nothing was made yet.
     QStringList candidates;
-    QDir folder(profilesFolder);
+    QString folder = QDir(profilesFolder).absolutePath();
     while (true) {
-        candidates.append(folder.absoluteFilePath(TDBFM::DatabaseFileName));
-        if (folder.isRoot() || !folder.cdUp())
+        candidates.append(QDir(folder).absoluteFilePath(TDBFM::DatabaseFileName));
+        const QString parent = QFileInfo(folder).path();
+        if (QDir(folder).isRoot() || parent == folder)
             break;
+        folder = parent;
     }
     return candidates;
 }
-
-} // namespace
 
 TDBM::TDBM()
 {
@@ -63,7 +66,7 @@ QSqlDatabase TDBM::connection()
 
 bool TDBM::open()
 {
-    for (const QString &candidate : candidateFiles(TAppPaths::ProfilesFolderInUse())) {
+    for (const QString &candidate : ProfileDatabaseCandidates(TAppPaths::ProfilesFolderInUse())) {
         if (!DatabaseFileExists(candidate))
             continue;
         QString error;

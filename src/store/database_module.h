@@ -13,6 +13,10 @@
 
 enum TUserListSorting { ulsAlphabetic };
 
+// Where a profile database may be, nearest first: in the profiles folder, then in each folder above
+// it up to the root. The working connection opens the first that exists; so does samvidra-stats.
+QStringList ProfileDatabaseCandidates(const QString &profilesFolder);
+
 // The working connection to the profile database, the active learner, the program's ad-hoc
 // queries and the list of profiles. Made once at start-up, after TDBFM; it also makes the shared
 // record access instances (TrainerData, TrainerSettings, UsersSettings, CommonSettings,

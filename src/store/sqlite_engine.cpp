@@ -167,6 +167,33 @@ bool OpenDatabaseConnection(const QString &connectionName, const QString &path, 
     return opened;
 }
 
+bool OpenReadOnlyDatabaseConnection(const QString &connectionName, const QString &path, QString *error)
+{
+    if (!QFileInfo::exists(path)) {
+        *error = u"Файл базы данных \"%1\" не найден"_s.arg(path);
+        return false;
+    }
+    bool opened = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, connectionName);
+        db.setDatabaseName(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + u"?mode=ro"_s);
+        db.setConnectOptions(u"QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1"_s.arg(sharedBusyTimeoutMs));
+        if (!db.open())
+            *error = db.lastError().text();
+        else if (!registerFunctions(db))
+            *error = u"не удалось подготовить соединение с базой данных"_s;
+        else
+            opened = run(db, u"SELECT count(*) FROM sqlite_master"_s, error);
+        if (!opened) {
+            *error = busyText(*error);
+            db.close();
+        }
+    }
+    if (!opened)
+        QSqlDatabase::removeDatabase(connectionName);
+    return opened;
+}
+
 bool DatabaseAcceptsWrites(const QSqlDatabase &connection, QString *error)
 {
     QSqlDatabase db = connection;

@@ -23,6 +23,11 @@ enum class ConnectionMode {
 // the connection is removed again and error holds a text for the learner.
 bool OpenDatabaseConnection(const QString &connectionName, const QString &path, ConnectionMode mode,
                             QString *error);
+// Opens a connection of the given name on an existing database file that reads and never writes:
+// it mends nothing, makes nothing and takes no write lock, so that it may read while the program
+// runs. It has the functions UCase and DateValue. On failure the connection is removed again and
+// error holds a text for the reader.
+bool OpenReadOnlyDatabaseConnection(const QString &connectionName, const QString &path, QString *error);
 // Whether a write through the connection reaches the file: false, with the engine's answer, for a
 // read-only file or a file in a folder where its journal cannot be made. Changes nothing.
 bool DatabaseAcceptsWrites(const QSqlDatabase &connection, QString *error);

@@ -10,6 +10,8 @@
 #include "shell/view/program_style.h"
 #include "store/view/login_window.h"
 #include "store/view/user_settings_window.h"
+#include "trainers/framework/view/base_stats.h"
+#include "trainers/framework/view/moy_progress.h"
 #include "trainers/games/view/letter_trainer_pages.h"
 #include "trainers/games/view/sound_class_pages.h"
 #include "zezazazore/view/t6_game.h"
@@ -47,6 +49,7 @@ public:
         RegisterLetterTrainerPages([this] { return keyboard.get(); });
         RegisterSoundClassPages();
         RegisterZezazazoreTrainerPages();
+        RegisterTrainerStatisticsPage();
     }
     ~AppFixture() { SetRestartHandler(nullptr); }
 
@@ -55,6 +58,7 @@ public:
     {
         // A second run's windows replace the first's, the lesson browser before the main window
         // that holds it.
+        progress.reset();
         lessonBrowser.reset();
         login = std::make_unique<TfrmLogin>(parameters);
         mainWindow = std::make_unique<TForm1>();
@@ -68,7 +72,9 @@ public:
         });
         updater->setProgramEnder([] { ++updateEnds; });
         updateOffer = std::make_unique<TForm2>(updater.get());
+        progress = std::make_unique<TfMoyProgress>();
         mainWindow->setClosingWindow(closingWindow.get());
+        mainWindow->setProgressWindow(progress.get());
         mainWindow->setKeyboardWindow(keyboard.get());
         userSettings = std::make_unique<TfrmUserSettings>();
         mainWindow->setUserSettingsWindow(userSettings.get());
@@ -97,6 +103,7 @@ public:
     std::unique_ptr<TUpdater> updater;
     std::unique_ptr<TForm2> updateOffer;
     std::unique_ptr<TfrmUserSettings> userSettings;
+    std::unique_ptr<TfMoyProgress> progress;
     static inline int restarts = 0;
     static inline QStringList updateScripts;
     static inline int updateEnds = 0;

@@ -117,7 +117,7 @@ private slots:
         // The trainers' pages, each made when first opened, are walked with the window.
         app.mainWindow->pages()->setCurrentIndex(1);
         for (const char *opener : {"sBitBtn_t1_start", "sBitBtn_t1_settings", "sBitBtn_t2_start", "sBitBtn_t2_settings",
-                                   "sBitBtn_t6_start", "sBitBtn_t7_start", "sBitBtn_t8_start"}) {
+                                   "sBitBtn_t6_start", "sBitBtn_t7_start", "sBitBtn_t8_start", "sBitBtn_t1_stats"}) {
             app.in<QPushButton>(app.mainWindow.get(), "sBitBtn_t_back")->click();
             auto *open = app.in<QPushButton>(app.mainWindow.get(), opener);
             QVERIFY2(open->isEnabled(), opener);
@@ -140,11 +140,13 @@ private slots:
         exportWindow.show();
         TFrmMakeImportProfile importWindow;
         importWindow.show();
+        // "Мой прогресс" makes the pages of its period when they first show.
+        app.mainWindow->findChild<QAction *>(u"N_trainers_stat"_s)->trigger();
 
         for (QWidget *window : std::initializer_list<QWidget *>{app.mainWindow.get(), &keyboard,
                                                                app.lessonBrowser.get(), app.closingWindow.get(),
                                                                app.updateOffer.get(), app.userSettings.get(),
-                                                               &exportWindow, &importWindow})
+                                                               &exportWindow, &importWindow, app.progress.get()})
         {
             const QStringList unnamed = unnamedOnEveryPage(window);
             QVERIFY2(unnamed.isEmpty(), qPrintable(window->objectName() + u": "_s + unnamed.join(u", "_s)));

@@ -155,7 +155,7 @@ private slots:
     {
         AppFixture app;
         app.openWindows();
-        for (const char *name : {"N_achievements", "N_total_stat", "N_about_program", "N_contact"}) {
+        for (const char *name : {"N_achievements", "N_about_program", "N_contact"}) {
             QAction *action = app.mainWindow->findChild<QAction *>(QString::fromLatin1(name));
             QVERIFY2(action && action->isVisible() && !action->isEnabled(), name);
         }

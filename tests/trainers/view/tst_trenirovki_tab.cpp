@@ -130,6 +130,10 @@ private slots:
         QCOMPARE(rank(5), u"Уровень 1"_s);
         QCOMPARE(button(u"sBitBtn_t7_start"_s)->text(), u"Продолжить"_s);
         QCOMPARE(button(u"sBitBtn_t11_start"_s)->text(), u"Продолжить"_s);
+        // The longer caption stands whole beside the card's small buttons.
+        QPushButton *start = button(u"sBitBtn_t7_start"_s);
+        QVERIFY2(start->width() >= start->sizeHint().width(),
+                 qPrintable(u"%1 < %2"_s.arg(start->width()).arg(start->sizeHint().width())));
 
         app->openWindows();
         QTest::mouseClick(app->in<QPushButton>(app->login.get(), "sButton_new_profile"), Qt::LeftButton);

@@ -185,6 +185,8 @@ QWidget *TTrenirovkiTab::trainerCard(int trainer, QWidget *parent)
     caption->setMinimumHeight(66); // three lines, so that the cards stand level
     auto *start = new QPushButton(u"Начать"_s, card);
     start->setObjectName(u"sBitBtn_t%1_start"_s.arg(trainer));
+    // Narrow padding, so that "Продолжить" fits beside the three small buttons of a card.
+    start->setProperty("cardStart", true);
     auto *info_ = smallButton(u"sBitBtn_t%1_info"_s.arg(trainer), u":/pictures/button_info.svg"_s,
                               u"О тренажёре"_s, card);
     auto *settings = smallButton(u"sBitBtn_t%1_settings"_s.arg(trainer), u":/pictures/button_settings.svg"_s,
@@ -192,6 +194,7 @@ QWidget *TTrenirovkiTab::trainerCard(int trainer, QWidget *parent)
     auto *stats = smallButton(u"sBitBtn_t%1_stats"_s.arg(trainer), u":/pictures/button_stats.svg"_s,
                               u"Статистика по тренажёру"_s, card);
     auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(4);
     buttons->addWidget(start, 1);
     buttons->addWidget(info_);
     buttons->addWidget(settings);
@@ -270,8 +273,9 @@ void TTrenirovkiTab::all_t_button_and_progressbar_load()
         QPushButton *settings = cardButton(n, PageKind::Settings);
         settings->setEnabled(info.hasSettingsPage && TrainerPages::HasSettingsPage(n));
         settings->setToolTip(info.hasSettingsPage && !settings->isEnabled() ? notYet : u"Настройки тренажёра"_s);
+        // A trainer's answers come from its game page: its statistics open once it has one.
         QPushButton *stats = cardButton(n, PageKind::Statistics);
-        stats->setEnabled(info.hasStatisticsPage && TrainerPages::HasStatisticsPage());
+        stats->setEnabled(info.hasStatisticsPage && TrainerPages::HasStatisticsPage() && TrainerPages::HasGamePage(n));
         stats->setToolTip(info.hasStatisticsPage && !stats->isEnabled() ? notYet : u"Статистика по тренажёру"_s);
         if (!info.active)
             continue;

@@ -157,11 +157,11 @@ private slots:
 
     void cleanup() { app.reset(); }
 
-    // The cards open both pages; their statistics wait for the statistics page.
+    // The cards open both pages, and their statistics with them.
     void cardsOpenThePages()
     {
         for (int trainer : {7, 8})
-            QVERIFY(!find<QPushButton>(u"sBitBtn_t%1_stats"_s.arg(trainer))->isEnabled());
+            QVERIFY(find<QPushButton>(u"sBitBtn_t%1_stats"_s.arg(trainer))->isEnabled());
 
         auto *t7 = open<TFrame_t7_game>(7);
         QVERIFY(t7 && t7->isVisible());
