@@ -38,7 +38,7 @@
 <tr><td><span lang="sa" data-iast="na" data-cyr="на">न</span> (<i>na</i>) <span lang="sa" data-iast="muhyati" data-cyr="мухйати">मुह्यति</span> (<i>muhyati</i>)</td><td>не заблуждается</td><td>глагол, 3-е лицо ед. числа</td></tr>
 </table>
 <div class="exercise">
-<p>Какие два слова стиха отвечают друг другу, как в стихе 2.22, и где в них проходит граница двух частей фразы?</p>
+<p>Какие два слова стиха отвечают друг другу, как в стихе 2.22, и где проходит граница двух частей фразы?</p>
 <details class="answer"><summary>Показать ответ</summary><p><span lang="sa" data-iast="yathā" data-cyr="йатха̄">यथा</span> (<i>yathā</i>) в первой строке и <span lang="sa" data-iast="tathā" data-cyr="татха̄">तथा</span> (<i>tathā</i>) во второй: первая строка — «как…», вторая — «так…». Граница проходит по данде.</p></details>
 </div>
 </main>
