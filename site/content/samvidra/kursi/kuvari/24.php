@@ -1,0 +1,27 @@
+<!DOCTYPE html>
+<html lang="ru">
+<head>
+<meta charset="utf-8"/>
+<title>Повторение: сандхи гласных</title>
+<link rel="stylesheet" href="/samvidra/kursi/kurs.css"/>
+</head>
+<body>
+<main>
+<h1>Повторение: сандхи гласных</h1>
+<p>Вот все правила сандхи гласных, которые мы прошли:</p>
+<table>
+<tr><th>Встречаются</th><th>Получается</th><th>Пример</th></tr>
+<tr><td>две однородные гласные</td><td>долгая</td><td><span lang="sa" data-iast="kavi" data-cyr="кави">कवि</span> + <span lang="sa" data-iast="indraḥ" data-cyr="индрах̣">इन्द्रः</span> → <span lang="sa" data-iast="kavīndraḥ" data-cyr="кавӣндрах̣">कवीन्द्रः</span> (<i>kavīndraḥ</i>)</td></tr>
+<tr><td><span lang="sa" data-iast="a" data-cyr="а">अ</span> (<i>a</i>) или <span lang="sa" data-iast="ā" data-cyr="а̄">आ</span> (<i>ā</i>) + <span lang="sa" data-iast="i" data-cyr="и">इ</span> (<i>i</i>), <span lang="sa" data-iast="u" data-cyr="у">उ</span> (<i>u</i>), <span lang="sa" data-iast="ṛ" data-cyr="р̣">ऋ</span> (<i>ṛ</i>)</td><td>гуна: <span lang="sa" data-iast="e" data-cyr="э">ए</span> (<i>e</i>), <span lang="sa" data-iast="o" data-cyr="о">ओ</span> (<i>o</i>), <span lang="sa" data-iast="ar" data-cyr="ар">अर्</span> (<i>ar</i>)</td><td><span lang="sa" data-iast="deva" data-cyr="дева">देव</span> + <span lang="sa" data-iast="indraḥ" data-cyr="индрах̣">इन्द्रः</span> → <span lang="sa" data-iast="devendraḥ" data-cyr="девендрах̣">देवेन्द्रः</span> (<i>devendraḥ</i>)</td></tr>
+<tr><td><span lang="sa" data-iast="a" data-cyr="а">अ</span> (<i>a</i>) или <span lang="sa" data-iast="ā" data-cyr="а̄">आ</span> (<i>ā</i>) + <span lang="sa" data-iast="e" data-cyr="э">ए</span> (<i>e</i>), <span lang="sa" data-iast="ai" data-cyr="аи">ऐ</span> (<i>ai</i>), <span lang="sa" data-iast="o" data-cyr="о">ओ</span> (<i>o</i>), <span lang="sa" data-iast="au" data-cyr="ау">औ</span> (<i>au</i>)</td><td>вриддхи: <span lang="sa" data-iast="ai" data-cyr="аи">ऐ</span> (<i>ai</i>), <span lang="sa" data-iast="au" data-cyr="ау">औ</span> (<i>au</i>)</td><td><span lang="sa" data-iast="na" data-cyr="на">न</span> + <span lang="sa" data-iast="eva" data-cyr="эва">एव</span> → <span lang="sa" data-iast="naiva" data-cyr="наива">नैव</span> (<i>naiva</i>)</td></tr>
+<tr><td><span lang="sa" data-iast="i" data-cyr="и">इ</span> (<i>i</i>), <span lang="sa" data-iast="u" data-cyr="у">उ</span> (<i>u</i>), <span lang="sa" data-iast="ṛ" data-cyr="р̣">ऋ</span> (<i>ṛ</i>) + другая гласная</td><td><span lang="sa" data-iast="y" data-cyr="й">य्</span> (<i>y</i>), <span lang="sa" data-iast="v" data-cyr="в">व्</span> (<i>v</i>), <span lang="sa" data-iast="r" data-cyr="р">र्</span> (<i>r</i>)</td><td><span lang="sa" data-iast="su" data-cyr="су">सु</span> + <span lang="sa" data-iast="āgatam" data-cyr="а̄гатам">आगतम्</span> → <span lang="sa" data-iast="svāgatam" data-cyr="сва̄гатам">स्वागतम्</span> (<i>svāgatam</i>)</td></tr>
+<tr><td><span lang="sa" data-iast="e" data-cyr="э">ए</span> (<i>e</i>), <span lang="sa" data-iast="ai" data-cyr="аи">ऐ</span> (<i>ai</i>), <span lang="sa" data-iast="o" data-cyr="о">ओ</span> (<i>o</i>), <span lang="sa" data-iast="au" data-cyr="ау">औ</span> (<i>au</i>) + гласная</td><td><span lang="sa" data-iast="ay" data-cyr="ай">अय्</span> (<i>ay</i>), <span lang="sa" data-iast="āy" data-cyr="а̄й">आय्</span> (<i>āy</i>), <span lang="sa" data-iast="av" data-cyr="ав">अव्</span> (<i>av</i>), <span lang="sa" data-iast="āv" data-cyr="а̄в">आव्</span> (<i>āv</i>)</td><td><span lang="sa" data-iast="nai" data-cyr="наи">नै</span> + <span lang="sa" data-iast="akaḥ" data-cyr="аках̣">अकः</span> → <span lang="sa" data-iast="nāyakaḥ" data-cyr="на̄йаках̣">नायकः</span> (<i>nāyakaḥ</i>)</td></tr>
+<tr><td><span lang="sa" data-iast="e" data-cyr="э">ए</span> (<i>e</i>), <span lang="sa" data-iast="o" data-cyr="о">ओ</span> (<i>o</i>) на конце слова + <span lang="sa" data-iast="a" data-cyr="а">अ</span> (<i>a</i>)</td><td>аваграха</td><td><span lang="sa" data-iast="te" data-cyr="те">ते</span> + <span lang="sa" data-iast="api" data-cyr="апи">अपि</span> → <span lang="sa" data-iast="te&#x27;pi" data-cyr="те&#x27;пи">तेऽपि</span> (<i>te'pi</i>)</td></tr>
+</table>
+<div class="exercise">
+<p>Разделите на части: <span lang="sa" data-iast="devendraḥ" data-cyr="девендрах̣">देवेन्द्रः</span>, <span lang="sa" data-iast="naiva" data-cyr="наива">नैव</span>, <span lang="sa" data-iast="ityādi" data-cyr="итйа̄ди">इत्यादि</span>, <span lang="sa" data-iast="nāyakaḥ" data-cyr="на̄йаках̣">नायकः</span>, <span lang="sa" data-iast="te&#x27;pi" data-cyr="те&#x27;пи">तेऽपि</span>, <span lang="sa" data-iast="svāgatam" data-cyr="сва̄гатам">स्वागतम्</span>.</p>
+<details class="answer"><summary>Показать ответ</summary><p><span lang="sa" data-iast="deva" data-cyr="дева">देव</span> + <span lang="sa" data-iast="indraḥ" data-cyr="индрах̣">इन्द्रः</span>; <span lang="sa" data-iast="na" data-cyr="на">न</span> + <span lang="sa" data-iast="eva" data-cyr="эва">एव</span>; <span lang="sa" data-iast="iti" data-cyr="ити">इति</span> + <span lang="sa" data-iast="ādi" data-cyr="а̄ди">आदि</span>; <span lang="sa" data-iast="nai" data-cyr="наи">नै</span> + <span lang="sa" data-iast="akaḥ" data-cyr="аках̣">अकः</span>; <span lang="sa" data-iast="te" data-cyr="те">ते</span> + <span lang="sa" data-iast="api" data-cyr="апи">अपि</span>; <span lang="sa" data-iast="su" data-cyr="су">सु</span> + <span lang="sa" data-iast="āgatam" data-cyr="а̄гатам">आगतम्</span>.</p></details>
+</div>
+</main>
+</body>
+</html>
