@@ -2,12 +2,7 @@
 // them: every page answers, is well-formed, is headed by the title the program's lesson list shows,
 // links only to what the site serves, and writes its Sanskrit in spans that carry the program's own
 // readings. Each course is a row of its own ("pagesAnswerWithTheirTitles:devanagari"), so that the
-// author of one course can check it alone.
-//
-// While the courses are being written, only the pages that are in the site's folder are checked
-// (the missing ones are listed), and a course with none is skipped. A build configured with
-// -DSAMVIDRA_REQUIRE_ALL_LESSONS=ON requires every page 0 to N + 1 of every course: a missing page
-// fails like a broken one.
+// author of one course can check it alone. A missing page fails like a broken one.
 
 #include "courses/course.h"
 #include "script/writing_systems.h"
@@ -171,24 +166,14 @@ void addCourseRows()
     QTest::newRow("for_autors") << Course{u"for_autors"_s, -1};
 }
 
-// The pages of the course to check: every page when every course is required, otherwise those
-// written so far.
-QList<int> pagesToCheck(const Course &course, const QStringList &headings)
+// The pages of the course: every number the titles give a heading to.
+QList<int> pagesToCheck(const QStringList &headings)
 {
     QList<int> pages;
-    QStringList missing;
     for (int number = 0; number < headings.size(); ++number) {
-        if (headings[number].isEmpty())
-            continue;
-        const QString file = u"%1/samvidra/kursi/%2/%3.php"_s.arg(QStringLiteral(SITE_CONTENT), course.folder)
-                                 .arg(number);
-        if (REQUIRE_ALL_LESSONS || QFileInfo::exists(file))
+        if (!headings[number].isEmpty())
             pages << number;
-        else
-            missing << QString::number(number);
     }
-    if (!missing.isEmpty() && !pages.isEmpty())
-        qInfo("%s: pages not written yet, not checked: %s", qPrintable(course.folder), qPrintable(missing.join(u' ')));
     return pages;
 }
 
@@ -256,9 +241,8 @@ private slots:
     {
         QFETCH(Course, course);
         const QStringList headings = expectedHeadings(course);
-        const QList<int> pages = pagesToCheck(course, headings);
-        if (pages.isEmpty())
-            QSKIP("no page of this course is written yet");
+        const QList<int> pages = pagesToCheck(headings);
+        QVERIFY(!pages.isEmpty());
         QStringList problems;
         for (const int number : pages) {
             const QUrl url = pageUrl(course, number);
@@ -304,9 +288,8 @@ private slots:
         const TargetSystem iast = *FindWritingSystem(u"iast"_s)->target;
         const TargetSystem cyr = *FindWritingSystem(u"cyr"_s)->target;
         const QStringList headings = expectedHeadings(course);
-        const QList<int> pages = pagesToCheck(course, headings);
-        if (pages.isEmpty())
-            QSKIP("no page of this course is written yet");
+        const QList<int> pages = pagesToCheck(headings);
+        QVERIFY(!pages.isEmpty());
         QStringList problems;
         for (const int number : pages) {
             const QString where = u"%1/%2.php"_s.arg(course.folder).arg(number);
@@ -349,8 +332,6 @@ private slots:
     void generatedPartsFollowTheProgramsData()
     {
         QFETCH(QString, folder);
-        if (!REQUIRE_ALL_LESSONS && !QFileInfo::exists(QStringLiteral(SITE_CONTENT) + u"/samvidra/kursi/"_s + folder))
-            QSKIP("no page of this course is written yet");
         QProcess tool;
         tool.start(QStringLiteral(MAKE_LESSONS),
                    {u"--check"_s, u"--course"_s, folder, u"--translit"_s, QStringLiteral(TRANSLIT)});
