@@ -45,8 +45,10 @@ private slots:
         QTest::newRow("last test") << 1 << 58 << u"58. Завершающий тест"_s;
         QTest::newRow("digit 0") << 3 << 1 << u"1. Цифра 0"_s;
         QTest::newRow("digit 9") << 3 << 10 << u"10. Цифра 9"_s;
-        QTest::newRow("quotes, last") << 0 << 57 << u"57. Урок 57"_s;
-        QTest::newRow("teacher's, last") << 2 << 94 << u"94. Урок 94"_s;
+        QTest::newRow("quotes, first") << 0 << 1 << u"1. Что значит слово «санскрит»"_s;
+        QTest::newRow("quotes, last") << 0 << 57 << u"57. Встаньте, проснитесь!"_s;
+        QTest::newRow("teacher's, first") << 2 << 1 << u"1. Читаем простые слова"_s;
+        QTest::newRow("teacher's, last") << 2 << 94 << u"94. Итоговое упражнение"_s;
     }
 
     void titlesAreExact()
