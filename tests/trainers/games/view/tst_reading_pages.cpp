@@ -128,9 +128,14 @@ private:
     QPlainTextEdit *memo(QWidget *page) { return in<QPlainTextEdit>(page, u"sMemo1"_s); }
     QSlider *slider(QWidget *page) { return in<QSlider>(page, u"sTrackBar1"_s); }
 
-    // Clicks a consonant button by its IAST caption, or a slot ("#1" to "#3").
+    // Clicks a consonant button by its IAST caption or a slot ("#1" to "#3"), or presses
+    // Backspace in a slot ("⌫1" to "⌫3").
     void act(TFrame_t9_game *page, const QString &action)
     {
+        if (action.startsWith(u'⌫')) {
+            QTest::keyClick(page->slot(action.mid(1).toInt() - 1), Qt::Key_Backspace);
+            return;
+        }
         if (action.startsWith(u'#')) {
             QLineEdit *edit = page->slot(action.mid(1).toInt() - 1);
             QTest::mouseClick(edit, Qt::LeftButton);
@@ -323,6 +328,9 @@ private slots:
         QTest::newRow("a pair's second slot corrected")
             << u"ज्ञ"_s << QStringList{u"ja"_s, u"#1"_s, u"#2"_s, u"ja"_s, u"ña"_s}
             << QStringList{u"ja"_s, u"ña"_s, u""_s} << 1 << u"ज्ञ"_s;
+        QTest::newRow("a slot emptied from the keyboard")
+            << u"द्ध"_s << QStringList{u"da"_s, u"⌫1"_s, u"dha"_s} << QStringList{u"dha"_s, u""_s, u""_s} << -1
+            << QString();
     }
 
     void answers()
