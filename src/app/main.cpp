@@ -21,6 +21,7 @@
 #include "store/view/user_settings_window.h"
 #include "trainers/framework/view/base_stats.h"
 #include "trainers/framework/view/moy_progress.h"
+#include "trainers/games/view/frame_t4_game.h"
 #include "trainers/games/view/letter_trainer_pages.h"
 #include "trainers/games/view/reading_trainer_pages.h"
 #include "trainers/games/view/sound_class_pages.h"
@@ -77,6 +78,7 @@ int main(int argc, char *argv[])
     TSKManager::Initialise(); // the chanting animation's settings and delay rules
     RegisterSoundClassPages();
     RegisterReadingTrainerPages();
+    RegisterCopybookPage();
     RegisterZezazazoreTrainerPages();
 
     QApplication::setApplicationName(QStringLiteral("Самвидра"));
