@@ -14,6 +14,7 @@
 #include "trainers/framework/view/moy_progress.h"
 #include "trainers/games/view/frame_t4_game.h"
 #include "trainers/games/view/letter_trainer_pages.h"
+#include "trainers/games/view/reading_trainer_pages.h"
 #include "trainers/games/view/sound_class_pages.h"
 #include "zezazazore/view/t6_game.h"
 
@@ -51,6 +52,7 @@ public:
         startUp();
         RegisterLetterTrainerPages([this] { return keyboard.get(); });
         RegisterSoundClassPages();
+        RegisterReadingTrainerPages();
         RegisterCopybookPage();
         RegisterZezazazoreTrainerPages();
         RegisterTrainerStatisticsPage();

@@ -123,7 +123,7 @@ private slots:
         app.mainWindow->pages()->setCurrentIndex(1);
         for (const char *opener : {"sBitBtn_t1_start", "sBitBtn_t1_settings", "sBitBtn_t2_start", "sBitBtn_t2_settings",
                                    "sBitBtn_t4_start", "sBitBtn_t6_start", "sBitBtn_t7_start", "sBitBtn_t8_start", "sBitBtn_t1_stats",
-                                   "sBitBtn_t3_start", "sBitBtn_t5_start"}) {
+                                   "sBitBtn_t3_start", "sBitBtn_t5_start", "sBitBtn_t9_start", "sBitBtn_t10_start"}) {
             app.in<QPushButton>(app.mainWindow.get(), "sBitBtn_t_back")->click();
             auto *open = app.in<QPushButton>(app.mainWindow.get(), opener);
             QVERIFY2(open->isEnabled(), opener);
