@@ -13,6 +13,7 @@
 #include "trainers/framework/view/base_stats.h"
 #include "trainers/framework/view/moy_progress.h"
 #include "trainers/games/view/letter_trainer_pages.h"
+#include "trainers/games/view/frame_t11_game.h"
 #include "trainers/games/view/sound_class_pages.h"
 #include "zezazazore/view/t6_game.h"
 
@@ -48,6 +49,7 @@ public:
         startUp();
         RegisterLetterTrainerPages([this] { return keyboard.get(); });
         RegisterSoundClassPages();
+        RegisterStopsSquarePage();
         RegisterZezazazoreTrainerPages();
         RegisterTrainerStatisticsPage();
     }
