@@ -117,7 +117,8 @@ private slots:
         // The trainers' pages, each made when first opened, are walked with the window.
         app.mainWindow->pages()->setCurrentIndex(1);
         for (const char *opener : {"sBitBtn_t1_start", "sBitBtn_t1_settings", "sBitBtn_t2_start", "sBitBtn_t2_settings",
-                                   "sBitBtn_t6_start", "sBitBtn_t7_start", "sBitBtn_t8_start", "sBitBtn_t1_stats"}) {
+                                   "sBitBtn_t6_start", "sBitBtn_t7_start", "sBitBtn_t8_start", "sBitBtn_t11_start",
+                                   "sBitBtn_t1_stats"}) {
             app.in<QPushButton>(app.mainWindow.get(), "sBitBtn_t_back")->click();
             auto *open = app.in<QPushButton>(app.mainWindow.get(), opener);
             QVERIFY2(open->isEnabled(), opener);

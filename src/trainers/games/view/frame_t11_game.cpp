@@ -241,6 +241,9 @@ bool TFrame_t11_game::eventFilter(QObject *watched, QEvent *event)
     const int tile = tileNumber(watched);
     if (tile == 0)
         return TBaseTrenajori::eventFilter(watched, event);
+    // A filter sees the mouse before the widget turns it away: a locked tile stays put.
+    if (!m_tiles[tile - 1]->isEnabled())
+        return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto *mouse = static_cast<QMouseEvent *>(event);
