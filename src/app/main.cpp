@@ -21,8 +21,8 @@
 #include "store/view/user_settings_window.h"
 #include "trainers/framework/view/base_stats.h"
 #include "trainers/framework/view/moy_progress.h"
-#include "trainers/games/view/letter_trainer_pages.h"
 #include "trainers/games/view/frame_t11_game.h"
+#include "trainers/games/view/letter_trainer_pages.h"
 #include "trainers/games/view/sound_class_pages.h"
 #include "zezazazore/parser.h"
 #include "zezazazore/view/t6_game.h"
@@ -76,8 +76,8 @@ int main(int argc, char *argv[])
     SetLetterSoundPlayer(&letterSounds);
     TSKManager::Initialise(); // the chanting animation's settings and delay rules
     RegisterSoundClassPages();
-    RegisterStopsSquarePage();
     RegisterZezazazoreTrainerPages();
+    RegisterStopsSquarePage();
 
     QApplication::setApplicationName(QStringLiteral("Самвидра"));
     QApplication::setQuitOnLastWindowClosed(false);

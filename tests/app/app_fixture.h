@@ -12,8 +12,8 @@
 #include "store/view/user_settings_window.h"
 #include "trainers/framework/view/base_stats.h"
 #include "trainers/framework/view/moy_progress.h"
-#include "trainers/games/view/letter_trainer_pages.h"
 #include "trainers/games/view/frame_t11_game.h"
+#include "trainers/games/view/letter_trainer_pages.h"
 #include "trainers/games/view/sound_class_pages.h"
 #include "zezazazore/view/t6_game.h"
 
@@ -49,8 +49,8 @@ public:
         startUp();
         RegisterLetterTrainerPages([this] { return keyboard.get(); });
         RegisterSoundClassPages();
-        RegisterStopsSquarePage();
         RegisterZezazazoreTrainerPages();
+        RegisterStopsSquarePage();
         RegisterTrainerStatisticsPage();
     }
     ~AppFixture() { SetRestartHandler(nullptr); }

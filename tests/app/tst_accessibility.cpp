@@ -117,13 +117,16 @@ private slots:
         // The trainers' pages, each made when first opened, are walked with the window.
         app.mainWindow->pages()->setCurrentIndex(1);
         for (const char *opener : {"sBitBtn_t1_start", "sBitBtn_t1_settings", "sBitBtn_t2_start", "sBitBtn_t2_settings",
-                                   "sBitBtn_t6_start", "sBitBtn_t7_start", "sBitBtn_t8_start", "sBitBtn_t11_start",
-                                   "sBitBtn_t1_stats"}) {
+                                   "sBitBtn_t6_start", "sBitBtn_t7_start", "sBitBtn_t8_start", "sBitBtn_t1_stats"}) {
             app.in<QPushButton>(app.mainWindow.get(), "sBitBtn_t_back")->click();
             auto *open = app.in<QPushButton>(app.mainWindow.get(), opener);
             QVERIFY2(open->isEnabled(), opener);
             open->click();
         }
+        // The square of stops, whose tiles are made with its page.
+        app.in<QPushButton>(app.mainWindow.get(), "sBitBtn_t_back")->click();
+        app.in<QPushButton>(app.mainWindow.get(), "sBitBtn_t11_start")->click();
+        QVERIFY(app.in<QWidget>(app.mainWindow.get(), "TFrame_t11_game")->isVisible());
         // Trainer 6's settings panel, shown on request.
         app.in<QPushButton>(app.mainWindow.get(), "sBitBtn_t_back")->click();
         app.in<QPushButton>(app.mainWindow.get(), "sBitBtn_t6_start")->click();
