@@ -22,6 +22,7 @@
 #include "trainers/framework/view/base_stats.h"
 #include "trainers/framework/view/moy_progress.h"
 #include "trainers/games/view/frame_t11_game.h"
+#include "trainers/games/view/frame_t4_game.h"
 #include "trainers/games/view/letter_trainer_pages.h"
 #include "trainers/games/view/sound_class_pages.h"
 #include "zezazazore/parser.h"
@@ -76,6 +77,7 @@ int main(int argc, char *argv[])
     SetLetterSoundPlayer(&letterSounds);
     TSKManager::Initialise(); // the chanting animation's settings and delay rules
     RegisterSoundClassPages();
+    RegisterCopybookPage();
     RegisterZezazazoreTrainerPages();
     RegisterStopsSquarePage();
 

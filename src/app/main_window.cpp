@@ -1,5 +1,10 @@
 #include "app/main_window.h"
 
+#include "app/about_window.h"
+#include "app/dedication_window.h"
+#include "app/eye_rest_window.h"
+#include "app/thanks_window.h"
+
 #include "courses/course.h"
 #include "courses/view/course_catalogue_page.h"
 #include "courses/view/lesson_browser.h"
@@ -11,6 +16,9 @@
 #include "online/internet_probe.h"
 #include "online/page_opener.h"
 #include "online/site_addresses.h"
+#include "online/usage_report.h"
+#include "online/view/closing_window.h"
+#include "online/view/feedback_window.h"
 #include "shell/view/card_scroll_box.h"
 #include "script/view/keyboard_window.h"
 #include "script/view/transliterator_page.h"
@@ -73,8 +81,7 @@ QWidget *dictionaryPage(QWidget *parent)
     notice->setStyleSheet(u"font-size: 16pt; font-weight: bold;"_s);
     auto *help = new QPushButton(u"Помочь проекту"_s, page);
     help->setObjectName(u"sBitBtn_slovar_help"_s);
-    QObject::connect(help, &QPushButton::clicked, page,
-                     [] { OpenSitePage(SiteAddresses::DonationsPageFromClosing()); });
+    QObject::connect(help, &QPushButton::clicked, page, [] { RunDonationAction(); });
     auto *layout = new QVBoxLayout(page);
     layout->addStretch();
     layout->addWidget(notice, 0, Qt::AlignHCenter);
@@ -119,13 +126,12 @@ TForm1::TForm1(QWidget *parent)
     m_pages->addTab(tools, u"Инструменты"_s);
     setCentralWidget(m_pages);
 
-    // Writing to the author comes with the feedback window; the button waits for it.
     m_feedback = new QPushButton(u"✉"_s, this);
     m_feedback->setObjectName(u"sSpeedButton_feedback"_s);
     m_feedback->setToolTip(u"Написать письмо автору программы"_s);
     m_feedback->setAccessibleName(m_feedback->toolTip());
     m_feedback->setFixedSize(FeedbackButtonPlace::Size, FeedbackButtonPlace::Size);
-    m_feedback->setEnabled(false);
+    connect(m_feedback, &QPushButton::clicked, this, &TForm1::showFeedbackWindow);
 
     buildMenu();
     // Roomy where the screen allows it, never larger than the screen.
@@ -303,11 +309,14 @@ void TForm1::buildMenu()
 
     QMenu *about = bar->addMenu(u"О программе"_s);
     about->setObjectName(u"N_about"_s);
-    addItem(about, u"N_about_program"_s, u"О программе «Самвидра» и новвоведения"_s)->setEnabled(false);
-    addItem(about, u"N_dedication"_s, u"Программа посвящается"_s)->setEnabled(false);
-    addItem(about, u"N_thanks"_s, u"Благодарности"_s)->setEnabled(false);
-    addItem(about, u"N_contact"_s, u"Связаться с автором"_s)->setEnabled(false);
-    addPage(about, u"N_donate"_s, u"Пожертвовать"_s, SiteAddresses::DonationsPageFromClosing());
+    connect(addItem(about, u"N_about_program"_s, u"О программе «Самвидра» и новвоведения"_s), &QAction::triggered,
+            this, &TForm1::showAbout);
+    connect(addItem(about, u"N_dedication"_s, u"Программа посвящается"_s), &QAction::triggered, this,
+            &TForm1::showDedication);
+    connect(addItem(about, u"N_thanks"_s, u"Благодарности"_s), &QAction::triggered, this, &TForm1::showThanks);
+    connect(addItem(about, u"N_contact"_s, u"Связаться с автором"_s), &QAction::triggered, this,
+            &TForm1::showFeedbackWindow);
+    connect(addItem(about, u"N_donate"_s, u"Пожертвовать"_s), &QAction::triggered, this, [] { RunDonationAction(); });
     connect(addItem(about, u"N_update"_s, u"Проверить наличие новой версии"_s), &QAction::triggered, this,
             &TForm1::updateCheckAsked);
     addPage(about, u"N_reviews"_s, u"Отзывы"_s, SiteAddresses::ReviewsPage());
@@ -336,6 +345,8 @@ void TForm1::setProgressWindow(TfMoyProgress *progress)
     m_progress = progress;
     m_totalStat->setEnabled(progress);
     m_trainersStat->setEnabled(progress);
+    if (progress)
+        connect(progress, &TfMoyProgress::feedbackWanted, this, &TForm1::showFeedbackWindow);
 }
 
 void TForm1::setKeyboardWindow(TForm8 *keyboard)
@@ -361,7 +372,65 @@ void TForm1::enterProgram()
         ShowDatabaseError(u"Не удалось прочитать ваши настройки и время занятий"_s, error);
     }
     m_totalTime->start();
+    if (!m_eyeRest)
+        m_eyeRest = std::make_unique<TForm6>(this);
+    m_eyeRest->startCounting();
     show();
+}
+
+void TForm1::setClosingWindow(TForm10 *window)
+{
+    m_closingWindow = window;
+    // The trainers' page times as the report lists them, trainer 1 first (the list's record 0 is
+    // no trainer).
+    window->setTrainerTimesSource([] {
+        QList<TrainerTimes> times;
+        const QList<TTrenajor> &trainers = Trenajori();
+        for (qsizetype i = 1; i < trainers.size(); ++i)
+            times.append({trainers[i].time_duration, trainers[i].about_time_duration,
+                          trainers[i].settings_time_duration, trainers[i].stats_time_duration});
+        return times;
+    });
+    countWhileActive(window, 16); // f17
+}
+
+// Each small window is made when the learner first opens it, and its seconds count from then.
+void TForm1::showAbout()
+{
+    if (!m_about) {
+        m_about = std::make_unique<TForm4>();
+        countWhileActive(m_about.get(), 11); // f12
+    }
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
+}
+
+void TForm1::showDedication()
+{
+    if (!m_dedication) {
+        m_dedication = std::make_unique<TForm3>(this);
+        countWhileActive(m_dedication.get(), 12); // f13
+    }
+    m_dedication->open();
+}
+
+void TForm1::showThanks()
+{
+    if (!m_thanks) {
+        m_thanks = std::make_unique<TForm7>();
+        countWhileActive(m_thanks.get(), 13); // f14
+    }
+    m_thanks->open(SignedInUserName);
+}
+
+void TForm1::showFeedbackWindow()
+{
+    if (!m_feedbackWindow) {
+        m_feedbackWindow = std::make_unique<TForm5>();
+        countWhileActive(m_feedbackWindow.get(), 14); // f15
+    }
+    m_feedbackWindow->openWithOther();
 }
 
 void TForm1::showEvent(QShowEvent *event)

@@ -6,7 +6,15 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <memory>
+
 class CardScrollBox;
+class TForm3;
+class TForm4;
+class TForm5;
+class TForm6;
+class TForm7;
+class TForm10;
 class TForm9;
 class TKursiCatalogue;
 class TTrenirovkiTab;
@@ -37,9 +45,13 @@ public:
     QStackedWidget *coursePageHolder() override;
     QStackedWidget *trainerPageHolder() override;
     bool isShowingTab(Tab tab) const override;
+    // The feedback window with the subject "Другое": the menu item, the floating button, and the
+    // pages' own buttons through MainWindowAccess.
+    void showFeedbackWindow() override;
 
-    // The window shown when this one closes.
-    void setClosingWindow(QWidget *window) { m_closingWindow = window; }
+    // The window shown when this one closes; it reports the trainers' times at the end, and its
+    // seconds count as f17.
+    void setClosingWindow(TForm10 *window);
     // The keyboard: the transliterator types through it, and it is hidden when this window closes.
     void setKeyboardWindow(TForm8 *keyboard);
     // The lesson browser: the course cards and the help menu's pages open in it.
@@ -54,6 +66,14 @@ public:
     void countWhileActive(QWidget *window, int counter);
 
     QTabWidget *pages() const { return m_pages; }
+
+    // The small windows, each made when it is first opened (null until then); the eye-rest
+    // reminder at the first sign-in.
+    TForm4 *aboutWindow() const { return m_about.get(); }
+    TForm3 *dedicationWindow() const { return m_dedication.get(); }
+    TForm7 *thanksWindow() const { return m_thanks.get(); }
+    TForm5 *feedbackWindow() const { return m_feedbackWindow.get(); }
+    TForm6 *eyeRestWindow() const { return m_eyeRest.get(); }
 
 public slots:
     // Entering the program after sign-in: the logout item names the learner, the total time
@@ -84,6 +104,9 @@ private:
     QAction *addSpecialPage(QMenu *menu, const QString &name, const QString &caption,
                             LessonNavigation::SpecialPage page);
     void placeFeedbackButton();
+    void showAbout();
+    void showDedication();
+    void showThanks();
     void watchWheel(QWidget *widget);
 
     QTabWidget *m_pages;
@@ -93,7 +116,7 @@ private:
     TTrenirovkiTab *m_trainers;
     QPushButton *m_feedback;
     QAction *m_logout = nullptr;
-    QWidget *m_closingWindow = nullptr;
+    TForm10 *m_closingWindow = nullptr;
     QWidget *m_keyboardWindow = nullptr;
     TfrmUserSettings *m_userSettings = nullptr;
     TfMoyProgress *m_progress = nullptr;
@@ -105,4 +128,9 @@ private:
     QTimer *m_updateCheck;
     QList<std::pair<QPointer<QWidget>, int>> m_countedWindows;
     bool m_shownOnce = false;
+    std::unique_ptr<TForm4> m_about;
+    std::unique_ptr<TForm3> m_dedication;
+    std::unique_ptr<TForm7> m_thanks;
+    std::unique_ptr<TForm5> m_feedbackWindow;
+    std::unique_ptr<TForm6> m_eyeRest;
 };

@@ -69,5 +69,6 @@ QUrl TrainerVideoPage(int trainer) { return at(u"samvidra/training/%1/video.php"
 QUrl PublisherBookPage(const QString &book) { return at(u"samvidra/spravka/knigi/bbt/%1.php"_s.arg(book)); }
 QUrl BhagavatamVolumePage(const QString &volume) { return at(u"samvidra/spravka/knigi/bbt/sb/%1.php"_s.arg(volume)); }
 QUrl BibliothecaSanscriticaPage(int book) { return at(u"samvidra/spravka/knigi/bibliotheca_sanscritica/%1.php"_s.arg(book)); }
+QUrl SocialNetworkPage(const QString &network) { return at(u"samvidra/social/%1/"_s.arg(network)); }
 
 } // namespace SiteAddresses

@@ -35,5 +35,8 @@ QUrl TrainerVideoPage(int trainer);
 QUrl PublisherBookPage(const QString &book);      // "bg", "narada-bhakti-sutra", "sri-ishopanishad"
 QUrl BhagavatamVolumePage(const QString &volume); // "1.1" ... "12"
 QUrl BibliothecaSanscriticaPage(int book);        // 1 to 10
+// The program's page about its community on a social network: "vkontakte", "facebook",
+// "odnoklassniki", "telegram" (the feedback form's buttons).
+QUrl SocialNetworkPage(const QString &network);
 
 } // namespace SiteAddresses

@@ -7,6 +7,13 @@ QDateTime SignInTime;
 int TotalTimeCounter = 0;
 QString TrainerFont = u"Annapurna SIL"_s;
 std::array<int, 17> UsageCounters = {};
+QString UsageActionCodes;
+
+void AddUsageActionCode(const QString &code)
+{
+    if (!UsageActionCodes.contains(code))
+        UsageActionCodes += code;
+}
 
 namespace Program {
 

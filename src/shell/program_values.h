@@ -24,3 +24,9 @@ extern int TotalTimeCounter;
 extern QString TrainerFont;
 // Seconds spent in each area of the program since start, f01 to f17 at indices 0 to 16.
 extern std::array<int, 17> UsageCounters;
+// The notable events of this run for the usage report, each a four-digit code and a comma, each at
+// most once ("0001," the donation page was opened, "0002," and "0003," the eye-rest reminder was
+// closed before or after its rest).
+extern QString UsageActionCodes;
+// Notes the event's code ("0001,") unless it is noted already.
+void AddUsageActionCode(const QString &code);

@@ -13,6 +13,7 @@
 #include "trainers/framework/view/base_stats.h"
 #include "trainers/framework/view/moy_progress.h"
 #include "trainers/games/view/frame_t11_game.h"
+#include "trainers/games/view/frame_t4_game.h"
 #include "trainers/games/view/letter_trainer_pages.h"
 #include "trainers/games/view/sound_class_pages.h"
 #include "zezazazore/view/t6_game.h"
@@ -43,12 +44,15 @@ public:
         restarts = 0;
         updateScripts.clear();
         updateEnds = 0;
+        programEnds = 0;
         SetRestartHandler([] { ++restarts; });
+
         if (qApp->styleSheet().isEmpty())
             ProgramStyle::Apply();
         startUp();
         RegisterLetterTrainerPages([this] { return keyboard.get(); });
         RegisterSoundClassPages();
+        RegisterCopybookPage();
         RegisterZezazazoreTrainerPages();
         RegisterStopsSquarePage();
         RegisterTrainerStatisticsPage();
@@ -66,6 +70,7 @@ public:
         mainWindow = std::make_unique<TForm1>();
         lessonBrowser = std::make_unique<TForm9>();
         closingWindow = std::make_unique<TForm10>();
+        closingWindow->setProgramEnder([] { ++programEnds; });
         updateOffer.reset();
         updater = std::make_unique<TUpdater>();
         updater->setScriptStarter([](const QString &script, const QString &) {
@@ -109,4 +114,6 @@ public:
     static inline int restarts = 0;
     static inline QStringList updateScripts;
     static inline int updateEnds = 0;
+    // The end of the program, which the closing window asks for, is noted instead.
+    static inline int programEnds = 0;
 };

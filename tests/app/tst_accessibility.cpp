@@ -1,3 +1,8 @@
+#include "app/about_window.h"
+#include "app/dedication_window.h"
+#include "app/eye_rest_window.h"
+#include "app/thanks_window.h"
+#include "online/view/feedback_window.h"
 #include "script/view/keyboard_window.h"
 #include "shell/view/automation_names.h"
 #include "store/view/profile_export_window.h"
@@ -117,7 +122,7 @@ private slots:
         // The trainers' pages, each made when first opened, are walked with the window.
         app.mainWindow->pages()->setCurrentIndex(1);
         for (const char *opener : {"sBitBtn_t1_start", "sBitBtn_t1_settings", "sBitBtn_t2_start", "sBitBtn_t2_settings",
-                                   "sBitBtn_t6_start", "sBitBtn_t7_start", "sBitBtn_t8_start", "sBitBtn_t1_stats"}) {
+                                   "sBitBtn_t4_start", "sBitBtn_t6_start", "sBitBtn_t7_start", "sBitBtn_t8_start", "sBitBtn_t1_stats"}) {
             app.in<QPushButton>(app.mainWindow.get(), "sBitBtn_t_back")->click();
             auto *open = app.in<QPushButton>(app.mainWindow.get(), opener);
             QVERIFY2(open->isEnabled(), opener);
@@ -146,11 +151,21 @@ private slots:
         importWindow.show();
         // "Мой прогресс" makes the pages of its period when they first show.
         app.mainWindow->findChild<QAction *>(u"N_trainers_stat"_s)->trigger();
+        // The small windows, each made when first opened, and the eye-rest reminder after its hour.
+        for (const char *item : {"N_about_program", "N_dedication", "N_thanks", "N_contact"})
+            app.mainWindow->findChild<QAction *>(QString::fromLatin1(item))->trigger();
+        app.mainWindow->dedicationWindow()->Timer1Timer();
+        TForm6 *reminder = app.mainWindow->eyeRestWindow();
+        reminder->show();
 
         for (QWidget *window : std::initializer_list<QWidget *>{app.mainWindow.get(), &keyboard,
                                                                app.lessonBrowser.get(), app.closingWindow.get(),
                                                                app.updateOffer.get(), app.userSettings.get(),
-                                                               &exportWindow, &importWindow, app.progress.get()})
+                                                               &exportWindow, &importWindow,
+                                                               app.mainWindow->aboutWindow(),
+                                                               app.mainWindow->dedicationWindow(),
+                                                               app.mainWindow->thanksWindow(),
+                                                               app.mainWindow->feedbackWindow(), reminder, app.progress.get()})
         {
             const QStringList unnamed = unnamedOnEveryPage(window);
             QVERIFY2(unnamed.isEmpty(), qPrintable(window->objectName() + u": "_s + unnamed.join(u", "_s)));

@@ -11,7 +11,9 @@
 #include <QMenuBar>
 #include <QWheelEvent>
 #include <QSqlQuery>
+#include <QScopeGuard>
 #include <QTabWidget>
+#include <QTcpServer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -61,6 +63,13 @@ private slots:
 
     void closingSavesTheTotalTimeAndTheLeaving()
     {
+        // The usage report at the end goes to a loopback port where nothing listens.
+        QTcpServer closed;
+        closed.listen(QHostAddress::LocalHost, 0);
+        const quint16 port = closed.serverPort();
+        closed.close();
+        qputenv("SAMVIDRA_SITE", u"http://127.0.0.1:%1/"_s.arg(port).toUtf8());
+        const auto unset = qScopeGuard([] { qunsetenv("SAMVIDRA_SITE"); });
         AppFixture app;
         signIn(app);
         QCOMPARE(TotalTimeCounter, 0);
@@ -74,6 +83,7 @@ private slots:
 
         app.closingWindow->close();
         QCOMPARE(setting(u"time_exit"_s), SignInTime.toString(u"yyyy-MM-dd hh:mm:ss"_s));
+        QTRY_COMPARE(AppFixture::programEnds, 1);
     }
 
     void totalTimeResumesAtTheNextStay()
@@ -155,7 +165,7 @@ private slots:
     {
         AppFixture app;
         app.openWindows();
-        for (const char *name : {"N_achievements", "N_about_program", "N_contact"}) {
+        for (const char *name : {"N_achievements"}) {
             QAction *action = app.mainWindow->findChild<QAction *>(QString::fromLatin1(name));
             QVERIFY2(action && action->isVisible() && !action->isEnabled(), name);
         }

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +28,10 @@ QProcess *startProgram(UiSession &session, const QString &appData)
 {
     QProcessEnvironment environment;
     environment.insert(u"AppData"_s, appData);
+    // The site is a loopback port where nothing listens: the usage report at the end goes nowhere.
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost, 0);
+    environment.insert(u"SAMVIDRA_SITE"_s, u"http://127.0.0.1:%1/"_s.arg(closed.serverPort()));
     return session.start(QStringLiteral(SAMVIDRA_PROGRAM), {}, environment);
 }
 

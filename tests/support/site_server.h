@@ -5,6 +5,9 @@
 #include <QString>
 #include <QUrl>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 // The site server of the project, started on a free loopback port for one test and stopped
 // after it.
 class TestSiteServer
@@ -19,6 +22,9 @@ public:
             m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         else
             m_process.setStandardErrorFile(logFile);
+        // A test that crashes must not leave its server behind: ctest would wait for the server's
+        // end of output until its own time-out.
+        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_process.start(QStringLiteral(SITE_SERVER),
                         {QStringLiteral("--root"), root, QStringLiteral("--db"), database,
                          QStringLiteral("--port"), QStringLiteral("0")});

@@ -103,8 +103,6 @@ TForm9::TForm9(QWidget *parent)
     m_feedback = button(u"✉"_s, u"sSpeedButton_kursi_feedback"_s, this);
     m_feedback->setToolTip(u"Написать письмо автору программы"_s);
     m_feedback->setAccessibleName(m_feedback->toolTip());
-    // Writing to the author comes with the feedback window.
-    m_feedback->setEnabled(false);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(m_previous);
     bottom->addStretch();
@@ -134,6 +132,10 @@ TForm9::TForm9(QWidget *parent)
     connect(m_refresh, &QPushButton::clicked, this, &TForm9::sBitBtn_kursi_obnovitClick);
     connect(m_navigation, &QPushButton::clicked, this, &TForm9::sBitBtn_kursi_navigaciaClick);
     connect(m_toCatalogue, &QPushButton::clicked, this, &TForm9::closeBrowser);
+    connect(m_feedback, &QPushButton::clicked, this, [] {
+        if (MainWindowAccess *mainWindow = MainWindow())
+            mainWindow->showFeedbackWindow();
+    });
     // "Навигация" brings back the lesson panel once the splitter has folded it away.
     connect(m_splitter, &QSplitter::splitterMoved, this, [this] {
         m_navigation->setVisible(m_lessonPanel->isVisibleTo(this) && m_splitter->sizes().value(1) == 0);

@@ -18,6 +18,9 @@ public:
     virtual bool isShowingTab(Tab tab) const = 0;
     // The floating "write to the author" button, hidden while a page needs its corner.
     virtual void setFeedbackButtonVisible(bool visible) = 0;
+    // "Написать письмо автору программы": the feedback window, its subject "Другое". Every page's
+    // own button for it comes here.
+    virtual void showFeedbackWindow() = 0;
     // The "Курсы" tab: its first page is the catalogue of courses; the lesson browser shows in it.
     virtual QStackedWidget *coursePageHolder() = 0;
     // Where the open trainer's page is shown, in the "Тренировки" tab; its first page is the grid

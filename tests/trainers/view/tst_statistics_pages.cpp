@@ -448,7 +448,8 @@ private slots:
         QCOMPARE(find<QLabel>(progress, u"sLabel_dostijeniya"_s)->text(), u"Раздел в разработке!"_s);
         click(find<QPushButton>(progress, u"sBitBtn2"_s));
         QCOMPARE(opened, QList<QUrl>{SiteAddresses::DonationsPage()});
-        QVERIFY(!find<QPushButton>(progress, u"sBitBtn_moy_progress_feedback"_s)->isEnabled());
+        // The feedback window it opens is tried with the other ways of writing to the author.
+        QVERIFY(find<QPushButton>(progress, u"sBitBtn_moy_progress_feedback"_s)->isEnabled());
     }
 
     // The usage counters f01 to f06 count while "Мой прогресс" is the active window, by what it

@@ -123,13 +123,11 @@ void TfMoyProgress::ensureBuilt()
             tabShown(index);
     });
 
-    // Writing to the author comes with the feedback window; the button waits for it.
     m_feedback = new QPushButton(u"✉"_s, this);
     m_feedback->setObjectName(u"sBitBtn_moy_progress_feedback"_s);
     m_feedback->setToolTip(u"Написать письмо автору программы"_s);
     m_feedback->setAccessibleName(m_feedback->toolTip());
     m_feedback->setFixedSize(40, 34);
-    m_feedback->setEnabled(false);
     connect(m_feedback, &QPushButton::clicked, this, &TfMoyProgress::sBitBtn_moy_progress_feedbackClick);
     auto *ok = new QPushButton(u"Ок"_s, this);
     ok->setObjectName(u"sBitBtn1"_s);

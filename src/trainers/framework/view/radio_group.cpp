@@ -2,25 +2,39 @@
 
 #include <QButtonGroup>
 #include <QRadioButton>
-#include <QVBoxLayout>
+#include <QGridLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 RadioGroup::RadioGroup(const QString &name, const QString &caption, const QStringList &items, QWidget *parent)
+    : RadioGroup(name, caption, items, 1, parent)
+{
+}
+
+RadioGroup::RadioGroup(const QString &name, const QString &caption, const QStringList &items, int columns,
+                       QWidget *parent)
     : QGroupBox(caption, parent), m_buttons(new QButtonGroup(this)), m_count(int(items.size()))
 {
     setObjectName(name);
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QGridLayout(this);
+    const int rows = std::max(1, (m_count + std::max(columns, 1) - 1) / std::max(columns, 1));
     for (int i = 0; i < m_count; ++i) {
         auto *button = new QRadioButton(items[i], this);
         button->setObjectName(u"%1_%2"_s.arg(name).arg(i));
         m_buttons->addButton(button, i);
-        layout->addWidget(button);
+        layout->addWidget(button, i % rows, i / rows);
     }
     connect(m_buttons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
             emit changed();
     });
+}
+
+QAbstractButton *RadioGroup::item(int index) const
+{
+    return m_buttons->button(index);
 }
 
 int RadioGroup::itemIndex() const

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QStringList>
 
+class QAbstractButton;
 class QButtonGroup;
 
 // A group of radio buttons that is one control: one caption, one chosen item, one stored value
@@ -13,9 +14,13 @@ class RadioGroup : public QGroupBox
 
 public:
     RadioGroup(const QString &name, const QString &caption, const QStringList &items, QWidget *parent = nullptr);
+    // The items in that many columns, filled one column after another, top to bottom.
+    RadioGroup(const QString &name, const QString &caption, const QStringList &items, int columns,
+               QWidget *parent = nullptr);
 
     int itemIndex() const;
     int count() const { return m_count; }
+    QAbstractButton *item(int index) const;
     // Chooses the item, as a click on it would; -1 chooses none.
     void setItemIndex(int index);
 
