@@ -12,6 +12,7 @@
 #include "store/view/user_settings_window.h"
 #include "trainers/framework/view/base_stats.h"
 #include "trainers/framework/view/moy_progress.h"
+#include "trainers/games/view/frame_t11_game.h"
 #include "trainers/games/view/frame_t4_game.h"
 #include "trainers/games/view/letter_trainer_pages.h"
 #include "trainers/games/view/reading_trainer_pages.h"
@@ -55,6 +56,7 @@ public:
         RegisterReadingTrainerPages();
         RegisterCopybookPage();
         RegisterZezazazoreTrainerPages();
+        RegisterStopsSquarePage();
         RegisterTrainerStatisticsPage();
     }
     ~AppFixture() { SetRestartHandler(nullptr); }

@@ -129,6 +129,10 @@ private slots:
             QVERIFY2(open->isEnabled(), opener);
             open->click();
         }
+        // The square of stops, whose tiles are made with its page.
+        app.in<QPushButton>(app.mainWindow.get(), "sBitBtn_t_back")->click();
+        app.in<QPushButton>(app.mainWindow.get(), "sBitBtn_t11_start")->click();
+        QVERIFY(app.in<QWidget>(app.mainWindow.get(), "TFrame_t11_game")->isVisible());
         // Trainer 6's settings panel, shown on request.
         app.in<QPushButton>(app.mainWindow.get(), "sBitBtn_t_back")->click();
         app.in<QPushButton>(app.mainWindow.get(), "sBitBtn_t6_start")->click();

@@ -153,6 +153,21 @@ UiNode UiNode::waitFor(const std::function<bool(const UiNode &)> &matches, int t
     return found;
 }
 
+QRect UiNode::extents() const
+{
+    // Coordinates of the screen, AT-SPI's coordinate type 0.
+    const QVariant answer = firstAnswer(call(m_bus, m_service, m_path, u"org.a11y.atspi.Component"_s,
+                                             u"GetExtents"_s, {uint(0)}));
+    if (!answer.canConvert<QDBusArgument>())
+        return QRect();
+    const QDBusArgument box = answer.value<QDBusArgument>();
+    int x = 0, y = 0, width = 0, height = 0;
+    box.beginStructure();
+    box >> x >> y >> width >> height;
+    box.endStructure();
+    return QRect(x, y, width, height);
+}
+
 bool UiNode::press() const
 {
     // Not waited for: a menu item is triggered within the call, and what it triggers may be a

@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -34,6 +35,8 @@ public:
     bool isVisible() const;
     bool isChecked() const;
     QList<UiNode> children() const;
+    // Where the object lies on the screen; an empty rectangle when it has no place.
+    QRect extents() const;
 
     // The object nearest below this one that matches; with visibleOnly, hidden objects and
     // everything inside them are passed over.
@@ -76,6 +79,8 @@ public:
     // False, with the reason, when the display or the buses could not be started.
     bool isReady() const { return m_error.isEmpty(); }
     QString error() const { return m_error; }
+    // The X display of the desktop (":N"), for tools that drive its pointer and keyboard.
+    QString displayName() const { return m_displayName; }
 
     // Starts a program on the session's desktop, with the environment given added to the
     // session's own. The session owns the process.
