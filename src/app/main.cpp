@@ -31,6 +31,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QTimer>
 
 #include <cstdio>
@@ -67,6 +69,11 @@ int main(int argc, char *argv[])
 
     LessonPageViews::PrepareBeforeApplication();
     QApplication app(argc, argv);
+    // Qt's own texts (the file dialogs, the context menus of text fields) in Russian like the
+    // rest of the program, whatever the system's language.
+    QTranslator qtTexts;
+    if (qtTexts.load(u"qtbase_ru"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     if (UiAutomation::Requested())
         UiAutomation::Install();
 
