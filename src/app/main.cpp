@@ -3,6 +3,8 @@
 #include "courses/view/lesson_browser.h"
 #include "courses/view/lesson_page_view.h"
 #include "online/view/closing_window.h"
+#include "online/local_site.h"
+#include "online/site_addresses.h"
 #include "online/updater.h"
 #include "online/view/desktop_page_opener.h"
 #include "online/view/update_window.h"
@@ -30,10 +32,16 @@
 #include "zezazazore/view/t6_game.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstring>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -64,11 +72,26 @@ int main(int argc, char *argv[])
 
     LessonPageViews::PrepareBeforeApplication();
     QApplication app(argc, argv);
+    // Qt's own texts (the file dialogs, the context menus of text fields) in Russian like the
+    // rest of the program, whatever the system's language.
+    QTranslator qtTexts;
+    if (qtTexts.load(u"qtbase_ru"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     if (UiAutomation::Requested())
         UiAutomation::Install();
 
     // The program's own units: folders and file dialogs, fonts, the look.
     TAppPaths::Initialise();
+    // Without a site named, this copy starts the one it carries; it ends with the copy.
+    TLocalSite localSite;
+    if (qEnvironmentVariable("SAMVIDRA_SITE").trimmed().isEmpty()) {
+        QString problem;
+        const QString siteData = QDir::cleanPath(TAppPaths::ProfilesFolderInUse() + u"../Site"_s);
+        if (localSite.start(QCoreApplication::applicationDirPath(), siteData, &problem))
+            SiteAddresses::UseLocalSite([&localSite] { return localSite.root(); });
+        else
+            std::fprintf(stderr, "samvidra: сайт программы не запущен: %s\n", qPrintable(problem));
+    }
     SharedFileDialogs fileDialogs;
     ProgramStyle::Apply();
     MessageBoxRoutines messages;
@@ -84,6 +107,8 @@ int main(int argc, char *argv[])
     RegisterStopsSquarePage();
 
     QApplication::setApplicationName(QStringLiteral("Самвидра"));
+    QApplication::setWindowIcon(QIcon(u":/pictures/program_icon.svg"_s));
+    QGuiApplication::setDesktopFileName(QStringLiteral(SAMVIDRA_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false);
 
     // The data modules, then the windows, in the order the program has always made them.

@@ -10,10 +10,19 @@ QUrl at(const QString &path)
     return root.isEmpty() ? QUrl() : root.resolved(QUrl(path));
 }
 
-// The root as written in SAMVIDRA_SITE, with its final slash; the default when it is not set.
+std::function<QUrl()> &localSite()
+{
+    static std::function<QUrl()> root;
+    return root;
+}
+
+// The root as written in SAMVIDRA_SITE, with its final slash; without it, the program's own site
+// or the default.
 QString rootText()
 {
     QString root = qEnvironmentVariable("SAMVIDRA_SITE").trimmed();
+    if (root.isEmpty() && localSite())
+        root = localSite()().toString();
     if (root.isEmpty())
         root = u"http://127.0.0.1:8642/"_s;
     if (!root.endsWith(u'/'))
@@ -31,6 +40,11 @@ const QString campaign = u"?utm_source=software&utm_medium=users&utm_campaign=so
 } // namespace
 
 namespace SiteAddresses {
+
+void UseLocalSite(std::function<QUrl()> root)
+{
+    localSite() = std::move(root);
+}
 
 QUrl SiteRoot()
 {

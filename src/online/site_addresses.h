@@ -3,11 +3,18 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 // Every address of the maker's web site the program uses, one function per use, so that no
-// other code writes a path of the site. The site's root is http://127.0.0.1:8642/ unless the
-// environment variable SAMVIDRA_SITE names another. A root that is not an http or https address
-// is refused: every address is then empty, and SiteRootProblem() says why.
+// other code writes a path of the site. The site's root is the one the environment variable
+// SAMVIDRA_SITE names; without it, the site the program started itself (UseLocalSite), and
+// otherwise http://127.0.0.1:8642/. A root that is not an http or https address is refused:
+// every address is then empty, and SiteRootProblem() says why.
 namespace SiteAddresses {
+
+// The root of the site this copy of the program started, asked for when an address is first
+// needed; nothing (or an empty root) falls back to http://127.0.0.1:8642/.
+void UseLocalSite(std::function<QUrl()> root);
 
 QUrl SiteRoot();
 // Why the root named by SAMVIDRA_SITE cannot be used, for the learner; empty when it can.

@@ -8,6 +8,7 @@
 
 #include "support/recording_messages.h"
 #include "support/atspi_driver.h"
+#include "support/program_steps.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
+using namespace ProgramSteps;
 
 namespace {
 
@@ -33,57 +35,6 @@ QProcess *startProgram(UiSession &session, const QString &appData)
     closed.listen(QHostAddress::LocalHost, 0);
     environment.insert(u"SAMVIDRA_SITE"_s, u"http://127.0.0.1:%1/"_s.arg(closed.serverPort()));
     return session.start(QStringLiteral(SAMVIDRA_PROGRAM), {}, environment);
-}
-
-// The message box whose text begins so, once it is shown; its text is read from the tree.
-UiNode waitForMessage(const UiNode &app, const QString &beginning, QString *text)
-{
-    return app.waitFor([&](const UiNode &node) {
-        if (node.description() != u"AppMessageBox"_s)
-            return false;
-        *text = node.find(ByDescription(u"qt_msgbox_label"_s)).name();
-        return text->startsWith(beginning);
-    });
-}
-
-bool pressOk(const UiNode &box)
-{
-    return box.find(ByRoleAndName(u"push button"_s, u"OK"_s)).press();
-}
-
-bool pressMenuItem(const UiNode &app, const QString &caption)
-{
-    const UiNode menuBar = app.waitFor(ByDescription(u"MainMenu1"_s));
-    // Items of a closed menu are in the tree, hidden.
-    return menuBar.find(ByRoleAndName(u"menu item"_s, caption), false).press();
-}
-
-void waitForSignInWindow(const UiNode &app)
-{
-    QVERIFY(app.waitFor(ByDescription(u"TfrmLogin"_s)).isValid());
-}
-
-void createProfileAndEnter(const UiNode &app, const QString &name)
-{
-    const UiNode field = app.waitFor(ByDescription(u"sEdit_UsrName"_s));
-    QVERIFY(field.setText(name));
-    QVERIFY(app.find(ByDescription(u"sBitBtn_create"_s)).press());
-    QVERIFY(app.waitFor(ByDescription(u"TForm1"_s)).isValid());
-}
-
-// The main window's "Выход из программы", then the closing window's button.
-void leaveThroughTheClosingWindow(const UiNode &app)
-{
-    QVERIFY(pressMenuItem(app, u"Выход из программы"_s));
-    QVERIFY(app.waitFor(ByDescription(u"TForm10"_s)).isValid());
-    QVERIFY(app.find(ByDescription(u"sLabel_exit"_s)).press());
-}
-
-void expectEnd(QProcess *program, int exitCode)
-{
-    QVERIFY(program->waitForFinished(30000));
-    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program->exitCode(), exitCode);
 }
 
 } // namespace

@@ -66,51 +66,6 @@ private slots:
         QCOMPARE(versionOf(QStringLiteral(SAMVIDRA_PROGRAM)), QStringLiteral(SAMVIDRA_VERSION));
     }
 
-    // tools/run keeps the site up while a copy of the program runs from its folder, or the update
-    // script that turns into the new version; the site's server beside it does not count.
-    void runningFromItsFolder()
-    {
-        QTemporaryDir work;
-        const QString folder = work.filePath(u"it's a (dir)+"_s);
-        const QString other = work.filePath(u"other"_s);
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(QDir().mkpath(other));
-        const auto running = [](const QString &where) {
-            return QProcess::execute(QStringLiteral(SAMVIDRA_RUNNING), {where}) == 0;
-        };
-        const auto start = [](QProcess &process, const QString &program, const QStringList &arguments) {
-            process.start(program, arguments);
-            return process.waitForStarted();
-        };
-        QVERIFY(!running(folder));
-
-        QFile script(folder + u"/update.sh"_s);
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write("while :; do sleep 0.1; done\n");
-        script.close();
-        QProcess updating;
-        QVERIFY(start(updating, u"/bin/sh"_s, {script.fileName()}));
-        QVERIFY(running(folder));
-        QVERIFY(!running(other));
-        updating.kill();
-        updating.waitForFinished();
-
-        for (const QString &name : {u"samvidra"_s, u"samvidra-site"_s})
-            QVERIFY(QFile::copy(u"/bin/sleep"_s, folder + u'/' + name));
-        QProcess server;
-        QVERIFY(start(server, folder + u"/samvidra-site"_s, {u"30"_s}));
-        QVERIFY(!running(folder));
-        QProcess program;
-        QVERIFY(start(program, folder + u"/samvidra"_s, {u"30"_s}));
-        QVERIFY(running(folder));
-        QVERIFY(!running(other));
-        program.kill();
-        program.waitForFinished();
-        QVERIFY(!running(folder));
-        server.kill();
-        server.waitForFinished();
-    }
-
     void programReplacesItself()
     {
         QTemporaryDir work;

@@ -345,13 +345,13 @@ bool UiSession::connectAccessibilityBus()
     return true;
 }
 
-QProcessEnvironment UiSession::environment() const
+QProcessEnvironment UiSession::environment(Inherit inherit) const
 {
-    QProcessEnvironment all = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment all = inherit == Inherit::Nothing ? QProcessEnvironment() : QProcessEnvironment::systemEnvironment();
     all.insert(u"DISPLAY"_s, m_displayName);
     all.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
     all.insert(u"XDG_RUNTIME_DIR"_s, m_runtime.path());
-    all.insert(u"HOME"_s, m_runtime.filePath(u"home"_s));
+    all.insert(u"HOME"_s, home());
     all.insert(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
     all.insert(u"SAMVIDRA_UI_AUTOMATION"_s, u"1"_s);
     if (!m_sessionBusAddress.isEmpty())
@@ -360,10 +360,10 @@ QProcessEnvironment UiSession::environment() const
 }
 
 QProcess *UiSession::start(const QString &program, const QStringList &arguments,
-                           const QProcessEnvironment &environment)
+                           const QProcessEnvironment &environment, Inherit inherit)
 {
     auto *process = new QProcess;
-    QProcessEnvironment all = this->environment();
+    QProcessEnvironment all = this->environment(inherit);
     all.insert(environment);
     process->setProcessEnvironment(all);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -83,16 +83,21 @@ public:
     QString displayName() const { return m_displayName; }
 
     // Starts a program on the session's desktop, with the environment given added to the
-    // session's own. The session owns the process.
+    // session's own. The session owns the process. Inheriting nothing, the program gets only
+    // the desktop's variables (display, home, runtime folder, buses) besides those given, as a
+    // program started from a desktop's menu does.
+    enum class Inherit { TestEnvironment, Nothing };
     QProcess *start(const QString &program, const QStringList &arguments = {},
-                    const QProcessEnvironment &environment = {});
+                    const QProcessEnvironment &environment = {}, Inherit inherit = Inherit::TestEnvironment);
+    // The HOME of the programs started on this desktop.
+    QString home() const { return m_runtime.filePath(QStringLiteral("home")); }
     // The application of that process, once it is on the accessibility bus.
     UiNode application(qint64 processId, int timeoutMs = 30000);
     // The processes whose applications are on the accessibility bus.
     QList<qint64> applicationProcesses();
 
 private:
-    QProcessEnvironment environment() const;
+    QProcessEnvironment environment(Inherit inherit = Inherit::TestEnvironment) const;
     QList<UiNode> applications() const;
     qint64 processOf(const UiNode &application) const;
     bool startDisplay();
