@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <csignal>
@@ -107,9 +108,11 @@ private slots:
 
         // The site keeps its log and the forms it receives in the learner's data folder.
         const QString log = session.home() + u"/.local/share/Orvana/Samvidra/Site/server.log"_s;
-        const QString page = u"samvidra/kursi/devanagari/0.php"_s;
-        const QString status = QFile::exists(m_prefix->path(u"share/samvidra/site/"_s + page)) ? u"200"_s : u"404"_s;
-        QTRY_VERIFY2_WITH_TIMEOUT(logText(log).contains(u"GET /%1 %2"_s.arg(page, status)), qPrintable(logText(log)), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(logText(log).contains(u"GET /samvidra/kursi/devanagari/0.php 200"_s),
+                                  qPrintable(logText(log)), 30000);
+        // The page's fonts come from the same site, installed with it.
+        QTRY_VERIFY2_WITH_TIMEOUT(logText(log).contains(QRegularExpression(u"GET /fonts/[^ ]+ 200"_s)),
+                                  qPrintable(logText(log)), 30000);
 
         leaveThroughTheClosingWindow(app);
         expectEnd(program, 0);

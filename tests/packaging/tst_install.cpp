@@ -72,6 +72,10 @@ private slots:
         QTest::newRow("site server") << u"libexec/samvidra/samvidra-site"_s << true;
         QTest::newRow("lessons plugin") << QStringLiteral(PLUGIN_INSTALL_DIR "/samvidra-lessons.so") << false;
         QTest::newRow("site pages") << u"share/samvidra/site/samvidra/kursi/kurs.css"_s << false;
+        QTest::newRow("a lesson") << u"share/samvidra/site/samvidra/kursi/devanagari/1.php"_s << false;
+        QTest::newRow("the lessons' fonts") << u"share/samvidra/site/fonts/NotoSansDevanagari-Regular.ttf"_s << false;
+        QTest::newRow("the letters' recordings") << u"share/samvidra/site/samvidra/sounds/RA.wav"_s << false;
+        QTest::newRow("the program's pictures") << u"share/samvidra/site/samvidra/pictures/samvidra.svg"_s << false;
         QTest::newRow("desktop entry") << u"share/applications/%1.desktop"_s.arg(appId) << false;
         QTest::newRow("AppStream data") << u"share/metainfo/%1.metainfo.xml"_s.arg(appId) << false;
         QTest::newRow("scalable icon") << u"share/icons/hicolor/scalable/apps/%1.svg"_s.arg(appId) << false;
