@@ -76,6 +76,8 @@ private slots:
         QTest::newRow("the lessons' fonts") << u"share/samvidra/site/fonts/NotoSansDevanagari-Regular.ttf"_s << false;
         QTest::newRow("the letters' recordings") << u"share/samvidra/site/samvidra/sounds/RA.wav"_s << false;
         QTest::newRow("the program's pictures") << u"share/samvidra/site/samvidra/pictures/samvidra.svg"_s << false;
+        // The AppStream data shows it from the site.
+        QTest::newRow("the screenshot") << u"share/samvidra/site/samvidra/screenshots/trenirovki.png"_s << false;
         QTest::newRow("desktop entry") << u"share/applications/%1.desktop"_s.arg(appId) << false;
         QTest::newRow("AppStream data") << u"share/metainfo/%1.metainfo.xml"_s.arg(appId) << false;
         QTest::newRow("scalable icon") << u"share/icons/hicolor/scalable/apps/%1.svg"_s.arg(appId) << false;
