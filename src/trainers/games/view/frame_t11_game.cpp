@@ -109,18 +109,10 @@ TFrame_t11_game::TFrame_t11_game(QWidget *parent)
 
     QWidget *bar = makeExperienceBar();
     bar->setFixedWidth(300);
-    auto *titleColumn = new QVBoxLayout;
-    titleColumn->addWidget(title);
-    titleColumn->addStretch();
-    auto *top = new QHBoxLayout;
-    top->setSpacing(0);
-    top->addLayout(titleColumn);
-    top->addSpacing(24);
-    top->addWidget(samvidra, 0, Qt::AlignTop);
-    top->addWidget(samvidraCloud, 0, Qt::AlignVCenter);
-    top->addStretch();
-    top->addSpacing(16);
-    top->addWidget(bar, 0, Qt::AlignTop);
+    auto *barColumn = new QVBoxLayout;
+    barColumn->addWidget(bar);
+    barColumn->addStretch();
+    QHBoxLayout *top = GameParts::TopRow(title, samvidra, samvidraCloud, barColumn);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 0, 16, 8);

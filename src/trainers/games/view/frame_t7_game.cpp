@@ -189,18 +189,7 @@ TFrame_t7_game::TFrame_t7_game(QWidget *parent)
     barColumn->addWidget(bar);
     barColumn->addWidget(m_sound);
     barColumn->addStretch();
-    auto *titleColumn = new QVBoxLayout;
-    titleColumn->addWidget(title);
-    titleColumn->addStretch();
-    auto *top = new QHBoxLayout;
-    top->setSpacing(0);
-    top->addLayout(titleColumn);
-    top->addSpacing(24);
-    top->addWidget(samvidra, 0, Qt::AlignTop);
-    top->addWidget(samvidraCloud, 0, Qt::AlignVCenter);
-    top->addStretch();
-    top->addSpacing(16);
-    top->addLayout(barColumn);
+    QHBoxLayout *top = GameParts::TopRow(title, samvidra, samvidraCloud, barColumn);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 0, 16, 8);

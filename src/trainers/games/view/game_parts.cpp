@@ -75,6 +75,23 @@ QString WithDevanagariFace(const QString &rich, int pointSize)
     return result + rich.mid(done);
 }
 
+QHBoxLayout *TopRow(QWidget *title, QWidget *guide, QWidget *cloud, QLayout *right)
+{
+    auto *titleColumn = new QVBoxLayout;
+    titleColumn->addWidget(title);
+    titleColumn->addStretch();
+    auto *top = new QHBoxLayout;
+    top->setSpacing(0);
+    top->addLayout(titleColumn);
+    top->addSpacing(24);
+    top->addWidget(guide, 0, Qt::AlignTop);
+    top->addWidget(cloud, 0, Qt::AlignVCenter);
+    top->addStretch();
+    top->addSpacing(16);
+    top->addLayout(right);
+    return top;
+}
+
 } // namespace GameParts
 
 ChoiceGroup::ChoiceGroup(const QString &name, const QString &title, const QStringList &items, QWidget *parent)

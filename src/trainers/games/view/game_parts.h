@@ -17,6 +17,9 @@ namespace MouthPictures {
 struct Picture;
 }
 
+class QHBoxLayout;
+class QLayout;
+
 // The pieces the game pages of the trainers share.
 namespace GameParts {
 
@@ -29,6 +32,10 @@ QLabel *LetterBoard(const QString &name, QWidget *parent);
 
 // The page's title: the trainer's name.
 QLabel *Title(int trainer, QWidget *parent);
+
+// The top of a game page: the title, the guide with her cloud beside it, and at the right the
+// learner's progress (right), each held at the top.
+QHBoxLayout *TopRow(QWidget *title, QWidget *guide, QWidget *cloud, QLayout *right);
 
 // Rich text in which every run of Devanagari is written in the learner's face at the given size,
 // for clouds whose texts mix Russian, IAST and Devanagari. The text's markup is kept as it is.
