@@ -13,6 +13,7 @@
 #include "shell/app_paths.h"
 #include "shell/program_values.h"
 #include "app/main_window.h"
+#include "app/trainer_pages.h"
 #include "shell/view/message_box_routines.h"
 #include "shell/view/program_style.h"
 #include "shell/view/shared_file_dialogs.h"
@@ -21,15 +22,8 @@
 #include "store/database_module.h"
 #include "store/view/login_window.h"
 #include "store/view/user_settings_window.h"
-#include "trainers/framework/view/base_stats.h"
 #include "trainers/framework/view/moy_progress.h"
-#include "trainers/games/view/frame_t11_game.h"
-#include "trainers/games/view/frame_t4_game.h"
-#include "trainers/games/view/letter_trainer_pages.h"
-#include "trainers/games/view/reading_trainer_pages.h"
-#include "trainers/games/view/sound_class_pages.h"
 #include "zezazazore/parser.h"
-#include "zezazazore/view/t6_game.h"
 
 #include <QApplication>
 #include <QDir>
@@ -100,11 +94,6 @@ int main(int argc, char *argv[])
     SoundEffectPlayer letterSounds;
     SetLetterSoundPlayer(&letterSounds);
     TSKManager::Initialise(); // the chanting animation's settings and delay rules
-    RegisterSoundClassPages();
-    RegisterReadingTrainerPages();
-    RegisterCopybookPage();
-    RegisterZezazazoreTrainerPages();
-    RegisterStopsSquarePage();
 
     QApplication::setApplicationName(QStringLiteral("Самвидра"));
     QApplication::setWindowIcon(QIcon(u":/pictures/program_icon.svg"_s));
@@ -131,8 +120,7 @@ int main(int argc, char *argv[])
     mainWindow.setProgressWindow(&progress);
     mainWindow.setKeyboardWindow(&keyboard);
     mainWindow.setLessonBrowser(&lessonBrowser);
-    RegisterLetterTrainerPages([&keyboard] { return &keyboard; });
-    RegisterTrainerStatisticsPage();
+    RegisterEveryTrainerPage([&keyboard] { return &keyboard; });
     QObject::connect(&login, &TfrmLogin::signedIn, &mainWindow, &TForm1::enterProgram);
     QObject::connect(&mainWindow, &TForm1::updateCheckWanted, &updateOffer, &TForm2::automaticCheck);
     QObject::connect(&mainWindow, &TForm1::updateCheckAsked, &updateOffer, &TForm2::menuCheck);

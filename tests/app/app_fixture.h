@@ -10,6 +10,7 @@
 #include "shell/view/program_style.h"
 #include "store/view/login_window.h"
 #include "store/view/user_settings_window.h"
+#include "app/trainer_pages.h"
 #include "trainers/framework/view/base_stats.h"
 #include "trainers/framework/view/moy_progress.h"
 #include "trainers/games/view/frame_t11_game.h"
@@ -51,13 +52,7 @@ public:
         if (qApp->styleSheet().isEmpty())
             ProgramStyle::Apply();
         startUp();
-        RegisterLetterTrainerPages([this] { return keyboard.get(); });
-        RegisterSoundClassPages();
-        RegisterReadingTrainerPages();
-        RegisterCopybookPage();
-        RegisterZezazazoreTrainerPages();
-        RegisterStopsSquarePage();
-        RegisterTrainerStatisticsPage();
+        RegisterEveryTrainerPage([this] { return keyboard.get(); });
     }
     ~AppFixture() { SetRestartHandler(nullptr); }
 
