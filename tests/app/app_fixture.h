@@ -12,6 +12,7 @@
 #include "store/view/user_settings_window.h"
 #include "app/trainer_pages.h"
 #include "trainers/framework/view/base_stats.h"
+#include "trainers/framework/view/trenirovki_tab.h"
 #include "trainers/framework/view/moy_progress.h"
 #include "trainers/games/view/frame_t11_game.h"
 #include "trainers/games/view/frame_t4_game.h"
@@ -24,6 +25,8 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
 
 // Types the text into the widget a character at a time, as a keyboard of any language would.
 inline void TypeText(QWidget *widget, const QString &text)
@@ -88,6 +91,20 @@ public:
         QObject::connect(mainWindow.get(), &TForm1::updateCheckAsked, updateOffer.get(), &TForm2::menuCheck);
         mainWindow->countWhileActive(updateOffer.get(), 15); // f16
         login->show();
+    }
+
+    // A trainer's game page opened by its card's "Начать", as the learner opens it; null when the
+    // button is off or no page shows.
+    template<typename Page>
+    Page *startTrainer(int trainer) const
+    {
+        auto *tab = mainWindow->findChild<TTrenirovkiTab *>();
+        auto *start = tab->findChild<QPushButton *>(QStringLiteral("sBitBtn_t%1_start").arg(trainer));
+        if (!start || !start->isEnabled())
+            return nullptr;
+        QTest::mouseClick(start, Qt::LeftButton);
+        auto *page = tab->findChild<Page *>();
+        return page && page->isVisible() ? page : nullptr;
     }
 
     template<typename T>

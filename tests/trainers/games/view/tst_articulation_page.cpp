@@ -78,11 +78,7 @@ private:
 
     TFrame_t5_game *open()
     {
-        QPushButton *start = tab()->findChild<QPushButton *>(u"sBitBtn_t5_start"_s);
-        [&] { QVERIFY(start->isEnabled()); }();
-        QTest::mouseClick(start, Qt::LeftButton);
-        auto *page = tab()->findChild<TFrame_t5_game *>();
-        return page && page->isVisible() ? page : nullptr;
+        return app->startTrainer<TFrame_t5_game>(5);
     }
 
     void ask(TFrame_t5_game *page, const QString &letter)

@@ -71,10 +71,7 @@ private:
 
     TFrame_t4_game *open()
     {
-        auto *start = tab()->findChild<QPushButton *>(u"sBitBtn_t4_start"_s);
-        [&] { QVERIFY(start && start->isEnabled()); }();
-        QTest::mouseClick(start, Qt::LeftButton);
-        return tab()->findChild<TFrame_t4_game *>();
+        return app->startTrainer<TFrame_t4_game>(4);
     }
 
     RadioGroup *letters(TFrame_t4_game *page) { return in<RadioGroup>(page, u"sRadioGroup_t4_spisok_bukv"_s); }

@@ -56,11 +56,7 @@ private:
 
     TFrame_t3_game *open()
     {
-        QPushButton *start = tab()->findChild<QPushButton *>(u"sBitBtn_t3_start"_s);
-        [&] { QVERIFY(start->isEnabled()); }();
-        QTest::mouseClick(start, Qt::LeftButton);
-        auto *page = tab()->findChild<TFrame_t3_game *>();
-        return page && page->isVisible() ? page : nullptr;
+        return app->startTrainer<TFrame_t3_game>(3);
     }
 
     void ask(TFrame_t3_game *page, const QString &digit)

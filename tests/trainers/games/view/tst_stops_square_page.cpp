@@ -76,10 +76,7 @@ private:
 
     TFrame_t11_game *open()
     {
-        QPushButton *start = tab()->findChild<QPushButton *>(u"sBitBtn_t11_start"_s);
-        [&] { QVERIFY(start->isEnabled()); }();
-        QTest::mouseClick(start, Qt::LeftButton);
-        return tab()->findChild<TFrame_t11_game *>();
+        return app->startTrainer<TFrame_t11_game>(11);
     }
 
     void back() { QTest::mouseClick(tab()->findChild<QPushButton *>(u"sBitBtn_t_back"_s), Qt::LeftButton); }
