@@ -46,21 +46,19 @@ TFrame_t9_game::TFrame_t9_game(QWidget *parent)
     auto *title = GameParts::Title(trainerNumber, this);
     QWidget *bar = makeExperienceBar();
     bar->setFixedWidth(300);
-    auto *top = new QHBoxLayout;
-    top->addWidget(title, 1, Qt::AlignTop);
-    top->addWidget(bar, 0, Qt::AlignTop);
 
     auto *samvidra = GameParts::CharacterPicture(u"sImage_samvidra"_s, u":/pictures/samvidra.svg"_s,
-                                                 u"Самвидра"_s, 130, this);
+                                                 u"Самвидра"_s, 110, this);
     SpeechCloud *samvidraCloud = makeCloud(u"sLabel_oblako_samvidra"_s, u"sImage_oblako_samvidra"_s,
                                            SpeechCloud::TailLeft);
     samvidraCloud->label()->setProperty("cloudText", true);
     samvidraCloud->setMinimumWidth(420);
-    auto *samvidraRow = new QHBoxLayout;
-    samvidraRow->setSpacing(0);
-    samvidraRow->addWidget(samvidra, 0, Qt::AlignTop);
-    samvidraRow->addWidget(samvidraCloud, 0, Qt::AlignVCenter);
-    samvidraRow->addStretch();
+    // Title, Самвидра and the bar share the top row, so that the 33 letters fit under the
+    // conjunct without scrolling.
+    auto *barColumn = new QVBoxLayout;
+    barColumn->addWidget(bar);
+    barColumn->addStretch();
+    QHBoxLayout *top = GameParts::TopRow(title, samvidra, samvidraCloud, barColumn);
 
     // The conjunct, and under it the slots of its letters joined by viramas.
     m_board = GameParts::LetterBoard(u"sLabel_tablo"_s, this);
@@ -165,7 +163,6 @@ TFrame_t9_game::TFrame_t9_game(QWidget *parent)
     layout->setContentsMargins(16, 0, 16, 12);
     layout->setSpacing(8);
     layout->addLayout(top);
-    layout->addLayout(samvidraRow);
     layout->addLayout(middle);
     layout->addSpacing(8);
     layout->addLayout(bottom);
