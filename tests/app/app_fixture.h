@@ -14,12 +14,6 @@
 #include "trainers/framework/view/base_stats.h"
 #include "trainers/framework/view/trenirovki_tab.h"
 #include "trainers/framework/view/moy_progress.h"
-#include "trainers/games/view/frame_t11_game.h"
-#include "trainers/games/view/frame_t4_game.h"
-#include "trainers/games/view/letter_trainer_pages.h"
-#include "trainers/games/view/reading_trainer_pages.h"
-#include "trainers/games/view/sound_class_pages.h"
-#include "zezazazore/view/t6_game.h"
 
 #include "store/store_fixture.h"
 
